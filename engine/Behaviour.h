@@ -1,0 +1,64 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+// A component with a lifecycle. It is live while enabled and its object is active in the
+// hierarchy; the engine calls the lifecycle operations as that changes.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const { return live_; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+
+    // Operations reachable by name (delayed calls, animation events, scene bindings).
+    virtual const MethodTable& Methods() const { return MethodTable::Empty(); }
+    // Calls an operation by name at once; an unknown name is a logged error.
+    bool SendMessage(std::string_view name, const MethodArg& arg = {});
+
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(Coroutine c);
+    void StopAllCoroutines();
+
+    void Invoke(std::string_view name, double delay);
+    void InvokeRepeating(std::string_view name, double delay, double period);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view name);
+    bool IsInvoking(std::string_view name) const;
+    bool IsInvoking() const;
+
+    std::string TypeName() const;
+
+private:
+    friend class Engine;
+    friend class RoutineScheduler;
+    const MethodTable::Entry* Lookup(std::string_view name, const char* what) const;
+
+    bool enabled_ = true;
+    bool live_ = false;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    int routineCount_ = 0;
+    size_t listIndex_ = 0;
+};
+
+std::string DescribeOwner(const Behaviour& b);
+
+}  // namespace engine

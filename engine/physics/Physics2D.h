@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+
+class Engine;
+
+class Physics2D {
+public:
+    explicit Physics2D(Engine& engine) : engine_(engine) {}
+    void Step() {}
+
+private:
+    Engine& engine_;
+};
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+// The platform layer: device facts, files, the web client and the simulated services.
