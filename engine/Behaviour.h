@@ -26,6 +26,15 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    // 2D physics, once per overlap change.
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void OnCollisionEnter2D(Collider2D& /*other*/) {}
+    virtual void OnCollisionExit2D(Collider2D& /*other*/) {}
+    // A press on this object's collider (distinct from UI pointer events).
+    virtual void OnMouseDown() {}
+    virtual void OnMouseDrag() {}
+    virtual void OnMouseUp() {}
 
     // Operations reachable by name (delayed calls, animation events, scene bindings).
     virtual const MethodTable& Methods() const { return MethodTable::Empty(); }
