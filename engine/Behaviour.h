@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Collider2D;
+
 // A component with a lifecycle. It is live while enabled and its object is active in the
 // hierarchy; the engine calls the lifecycle operations as that changes.
 class Behaviour : public Component {
