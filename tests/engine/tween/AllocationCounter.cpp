@@ -8,6 +8,8 @@ namespace {
 std::atomic<long> gAllocations{0};
 }
 
+// Sanitizers bring their own allocator: there the counter stays off and its tests skip.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 // Weak, so a second counter elsewhere in the program cannot break the link.
 __attribute__((weak)) void* operator new(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
@@ -16,6 +18,12 @@ __attribute__((weak)) void* operator new(std::size_t size) {
 }
 __attribute__((weak)) void operator delete(void* p) noexcept { std::free(p); }
 __attribute__((weak)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((weak)) void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+__attribute__((weak)) void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#endif
 
 namespace alloc_count {
 

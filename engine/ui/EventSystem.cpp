@@ -1,0 +1,295 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+namespace {
+
+bool IsLive(const Component* c) {
+    auto* b = dynamic_cast<const Behaviour*>(c);
+    return b && b->IsAlive() && b->isActiveAndEnabled();
+}
+
+// The nearest live behaviour implementing H on the object or its parents.
+template <class H>
+Behaviour* FindHandler(GameObject* from) {
+    for (GameObject* o = from; o; o = o->parent())
+        for (auto& c : o->components())
+            if (dynamic_cast<H*>(c.get()) && IsLive(c.get())) return static_cast<Behaviour*>(c.get());
+    return nullptr;
+}
+
+// The click goes to the nearest selectable that is enabled and interactable.
+Selectable* NearestSelectable(GameObject* from) {
+    for (GameObject* o = from; o; o = o->parent())
+        for (auto& c : o->components())
+            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && IsLive(s) && s->IsInteractable()) return s;
+    return nullptr;
+}
+
+GameObject* ColliderObjectAt(const Physics2D& physics, Vec2 world) {
+    Collider2D* c = physics.OverlapPoint(world);
+    return c ? c->gameObject() : nullptr;
+}
+
+template <class F>
+void ForEachLiveBehaviour(Engine& engine, GameObject* go, const char* what, F&& f) {
+    Ref<GameObject> guard(go);
+    // Index loop: a handler may add components.
+    for (size_t i = 0; guard && i < go->components().size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(go->components()[i].get());
+        if (b && IsLive(b)) engine.Guarded(what, b, {}, [&] { f(*b); });
+    }
+}
+
+}  // namespace
+
+EventSystem::EventSystem(Engine& engine) : engine_(engine) {
+    queue_.reserve(32);
+    delivering_.reserve(32);
+}
+
+EventSystem::~EventSystem() = default;
+
+EventSystem& EventSystem::current() { return Engine::Current().events(); }
+
+void EventSystem::QueuePointerDown(Vec2 screen) { queue_.push_back({Kind::Down, screen, {}}); }
+void EventSystem::QueuePointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen, {}}); }
+void EventSystem::QueuePointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen, {}}); }
+void EventSystem::QueueBackKey() { queue_.push_back({Kind::Back, {}, {}}); }
+void EventSystem::QueueTextInput(std::string typed) { queue_.push_back({Kind::Text, {}, std::move(typed)}); }
+
+void EventSystem::SetScreenSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("Screen size {} x {} refused: keeping {} x {}", width, height, screen_.width, screen_.height);
+        return;
+    }
+    screen_ = {width, height};
+    for (size_t i = 0; i < canvases_.size(); ++i) canvases_[i]->FitToScreen();
+}
+
+void EventSystem::Register(Canvas& c) {
+    if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end()) canvases_.push_back(&c);
+}
+void EventSystem::Unregister(Canvas& c) { std::erase(canvases_, &c); }
+void EventSystem::Register(GridLayoutGroup& g) {
+    if (std::find(grids_.begin(), grids_.end(), &g) == grids_.end()) grids_.push_back(&g);
+}
+void EventSystem::Unregister(GridLayoutGroup& g) { std::erase(grids_, &g); }
+
+void EventSystem::RefreshLayout() {
+    for (size_t i = 0; i < canvases_.size(); ++i) canvases_[i]->FitToScreen();
+    for (size_t i = 0; i < grids_.size(); ++i) grids_[i]->SetLayout();
+}
+
+void EventSystem::DeliverQueuedInput() {
+    input_.pressBegan = input_.pressEnded = false;
+    input_.backDown = input_.backUp = false;
+    if (queue_.empty()) return;
+    // Input queued by a handler during delivery waits for the next step.
+    delivering_.swap(queue_);
+    RefreshLayout();
+    for (auto& q : delivering_) Deliver(q);
+    delivering_.clear();
+}
+
+void EventSystem::Deliver(Queued& q) {
+    switch (q.kind) {
+        case Kind::Down: PointerDown(q.at); break;
+        case Kind::Move: PointerMove(q.at); break;
+        case Kind::Up: PointerUp(q.at); break;
+        case Kind::Back: input_.backDown = input_.backUp = true; break;
+        case Kind::Text: TypeText(q.text); break;
+    }
+}
+
+EventSystem::Hit EventSystem::HitTest(Vec2 screen) {
+    CollectDrawList(engine_, drawList_);
+    for (auto it = drawList_.ui.rbegin(); it != drawList_.ui.rend(); ++it) {
+        if (!it->raycastTarget || !RectContainsScreenPoint(*it->object, screen)) continue;
+        if (it->clip && !RectContainsScreenPoint(*it->clip, screen)) continue;
+        return {it->object, !it->interactable};
+    }
+    return {};
+}
+
+PointerEventData EventSystem::EventData(GameObject* current) const {
+    PointerEventData e;
+    e.position = press_.position;
+    e.delta = press_.delta;
+    e.pressPosition = press_.pressPosition;
+    e.pointerPress = press_.pressObject.Get();
+    e.pointerCurrentRaycast = current;
+    e.pointerDrag = press_.dragHandler ? press_.dragHandler->gameObject() : nullptr;
+    e.dragging = press_.dragging;
+    return e;
+}
+
+template <class H, class F>
+void EventSystem::Send(GameObject* from, const char* what, F&& call) {
+    if (!from) return;
+    if (Behaviour* b = FindHandler<H>(from)) {
+        const PointerEventData e = EventData(from);
+        engine_.Guarded(what, b, {}, [&] { call(*dynamic_cast<H*>(b), e); });
+    }
+}
+
+Vec2 EventSystem::ScreenPositionOf(const GameObject& object) const {
+    const Vec3 p = object.position();
+    if (object.GetComponentInParent<Canvas>()) return p.xy();  // UI world positions are screen pixels
+    if (Camera* cam = Camera::MainOf(engine_)) return cam->WorldToScreenPoint(p).xy();
+    Log::Error("No camera tagged \"MainCamera\" to place '{}' on the screen", object.name);
+    return p.xy();
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object) { Select(object); }
+
+void EventSystem::Select(GameObject* object) {
+    GameObject* old = selected_.Get();
+    if (old == object) return;
+    selected_ = object;
+    auto notify = [this](GameObject* go, bool selected) {
+        if (!go) return;
+        ForEachLiveBehaviour(engine_, go, selected ? "OnSelect" : "OnDeselect", [selected](Behaviour& b) {
+            if (auto* s = dynamic_cast<Selectable*>(&b)) selected ? s->OnSelect() : s->OnDeselect();
+        });
+    };
+    notify(old, false);
+    if (selected_.Get() == object) notify(object, true);
+}
+
+void EventSystem::PointerDown(Vec2 at) {
+    if (press_.held) {
+        // A second press without a release ends the first where it is, without a click.
+        press_.clickEligible = false;
+        PointerUp(press_.position);
+    }
+    input_.pressBegan = input_.held = true;
+    input_.position = at;
+    press_ = Press{};
+    press_.held = true;
+    press_.position = press_.pressPosition = at;
+
+    const Hit hit = HitTest(at);
+    if (!hit.target) {
+        Select(nullptr);
+        if (GameObject* go = ColliderObjectAt(engine_.physics(), PointerWorld(at))) {
+            press_.collider = go;
+            ForEachLiveBehaviour(engine_, go, "OnMouseDown", [](Behaviour& b) { b.OnMouseDown(); });
+        }
+        return;
+    }
+    press_.ui = true;
+    if (hit.dropped) {  // under a non-interactable canvas group: taken and dropped
+        Select(nullptr);
+        return;
+    }
+    GameObject* target = hit.target;
+    Selectable* selectable = NearestSelectable(target);
+    Behaviour* down = FindHandler<IPointerDownHandler>(target);
+    Behaviour* click = FindHandler<IPointerClickHandler>(target);
+    press_.target = target;
+    press_.selectable = selectable;
+    press_.clickHandler = click;
+    press_.dragHandler = FindHandler<IDragHandler>(target);
+    press_.clickEligible = true;
+    press_.pressObject = down         ? down->gameObject()
+                         : selectable ? selectable->gameObject()
+                         : click      ? click->gameObject()
+                                      : target;
+    Select(selectable ? selectable->gameObject() : nullptr);
+    Send<IPointerDownHandler>(target, "OnPointerDown",
+                              [](IPointerDownHandler& h, const PointerEventData& e) { h.OnPointerDown(e); });
+}
+
+void EventSystem::PointerMove(Vec2 at) {
+    input_.position = at;
+    if (!press_.held) return;  // hovering does nothing
+    press_.delta = at - press_.position;
+    press_.position = at;
+    if (!press_.ui) {
+        if (GameObject* go = press_.collider.Get())
+            ForEachLiveBehaviour(engine_, go, "OnMouseDrag", [](Behaviour& b) { b.OnMouseDrag(); });
+        return;
+    }
+    GameObject* target = press_.target.Get();
+    if (!target) return;
+    if (!press_.dragging) {
+        press_.dragging = true;
+        // Dragging something other than what would be clicked (a list under its buttons)
+        // cancels the click.
+        Behaviour* drag = press_.dragHandler.Get();
+        GameObject* clickObject = press_.selectable ? press_.selectable->gameObject()
+                                  : press_.clickHandler ? press_.clickHandler->gameObject()
+                                                        : nullptr;
+        if (drag && drag->gameObject() != clickObject) press_.clickEligible = false;
+        Send<IBeginDragHandler>(target, "OnBeginDrag",
+                                [](IBeginDragHandler& h, const PointerEventData& e) { h.OnBeginDrag(e); });
+    }
+    if (Behaviour* drag = press_.dragHandler.Get(); drag && IsLive(drag)) {
+        const PointerEventData e = EventData(target);
+        engine_.Guarded("OnDrag", drag, {}, [&] { dynamic_cast<IDragHandler*>(drag)->OnDrag(e); });
+    }
+}
+
+void EventSystem::PointerUp(Vec2 at) {
+    input_.position = at;
+    if (!press_.held) return;  // a release without a press
+    input_.pressEnded = true;
+    input_.held = false;
+    press_.held = false;
+    press_.delta = at - press_.position;
+    press_.position = at;
+    if (!press_.ui) {
+        if (GameObject* go = press_.collider.Get())
+            ForEachLiveBehaviour(engine_, go, "OnMouseUp", [](Behaviour& b) { b.OnMouseUp(); });
+        return;
+    }
+    GameObject* target = press_.target.Get();
+    if (!target) return;
+    Send<IPointerUpHandler>(target, "OnPointerUp", [](IPointerUpHandler& h, const PointerEventData& e) { h.OnPointerUp(e); });
+    if (press_.clickEligible) Click(at);
+    if (press_.dragging && press_.target)
+        Send<IEndDragHandler>(press_.target.Get(), "OnEndDrag",
+                              [](IEndDragHandler& h, const PointerEventData& e) { h.OnEndDrag(e); });
+    press_.dragging = false;
+}
+
+// A release over what was pressed clicks it.
+void EventSystem::Click(Vec2 at) {
+    const Hit release = HitTest(at);
+    if (!release.target || release.dropped) return;
+    Selectable* pressed = press_.selectable.Get();
+    if (pressed && NearestSelectable(release.target) == pressed) {
+        Select(pressed->gameObject());
+        const PointerEventData e = EventData(release.target);
+        engine_.Guarded("click", pressed, {}, [&] { pressed->OnClicked(e); });
+    }
+    Behaviour* handler = press_.clickHandler.Get();
+    if (handler && FindHandler<IPointerClickHandler>(release.target) == handler) {
+        const PointerEventData e = EventData(release.target);
+        engine_.Guarded("OnPointerClick", handler, {}, [&] { dynamic_cast<IPointerClickHandler*>(handler)->OnPointerClick(e); });
+    }
+}
+
+void EventSystem::TypeText(const std::string& text) {
+    GameObject* go = selected_.Get();
+    InputField* field = go ? go->GetComponent<InputField>() : nullptr;
+    if (field && field->isFocused()) engine_.Guarded("text input", field, {}, [&] { field->Append(text); });
+}
+
+Vec2 EventSystem::PointerWorld(Vec2 screen) const {
+    Camera* cam = Camera::MainOf(engine_);
+    return cam ? cam->ScreenToWorldPoint({screen.x, screen.y, 0}).xy() : screen;
+}
+
+}  // namespace engine

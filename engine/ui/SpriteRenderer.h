@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+
+// A sprite in world space, drawn through the main camera: lower sorting orders first, ties in
+// hierarchy order. Its size in world units is the sprite's native size / pixelsPerUnit,
+// times the object's scale.
+class SpriteRenderer : public Behaviour {
+public:
+    Sprite sprite;
+    Color color;  // components unclamped
+    int sortingOrder = 0;
+    float pixelsPerUnit = 100;
+    bool flipX = false, flipY = false;
+
+    Vec2 worldSize() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "UiFixture.h"
+#include "engine/ui/GridLayoutGroup.h"
+
+namespace uitest {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+class Grid : public UiFixture {
+protected:
+    // Three columns of 100 x 100 cells, 10 apart, in a 330-wide grid at the canvas centre.
+    GameObject* grid = s.Grid(canvas, "Grid", {0, 0}, {330, 400}, {100, 100}, {10, 10}, 3);
+    std::vector<GameObject*> cells;
+    Grid() {
+        for (const char* n : {"A", "B", "C", "D", "E"}) cells.push_back(NotingButton(grid, n, {0, 0}, {1, 1}));
+    }
+    Vec2 At(const char* name) { return grid->Find(name)->anchoredPosition(); }
+};
+
+TEST_F(Grid, PlacesChildrenBySiblingIndexFromTheUpperLeft) {
+    e.Step();
+    const std::pair<const char*, Vec2> expected[] = {
+        {"A", {-115, 150}}, {"B", {-5, 150}}, {"C", {105, 150}}, {"D", {-115, 40}}, {"E", {-5, 40}}};
+    for (auto& [name, at] : expected) EXPECT_EQ(At(name), at) << name;
+    EXPECT_EQ(cells[0]->transform.sizeDelta, (Vec2{100, 100}));
+}
+
+TEST_F(Grid, ASiblingShuffleShowsAndTapsFollowIt) {
+    e.Step();
+    const Vec2 firstCell = ev().ScreenPositionOf(*cells[0]);
+    cells[4]->SetSiblingIndex(0);  // E moves to the front
+    cells[1]->SetActive(false);    // B leaves the grid
+
+    Tap(firstCell);  // delivered in the next step, before any Update
+
+    EXPECT_EQ(clicks, std::vector<std::string>{"E"});
+    EXPECT_EQ(At("E"), (Vec2{-115, 150}));
+    EXPECT_EQ(At("A"), (Vec2{-5, 150}));
+    EXPECT_EQ(At("C"), (Vec2{105, 150}));
+    EXPECT_EQ(At("D"), (Vec2{-115, 40}));
+}
+
+TEST_F(Grid, FlexibleColumnsFitTheWidthAndHeightCanFollowTheRows) {
+    auto& layout = *grid->GetComponent<engine::GridLayoutGroup>();
+    layout.constraint = engine::GridLayoutGroup::Constraint::Flexible;
+    layout.fitHeightToContent = true;
+    grid->transform.sizeDelta.x = 219;  // two cells and a gap fit, three do not
+    layout.SetLayout();
+    EXPECT_EQ(layout.columns(5), 2);
+    EXPECT_FLOAT_EQ(grid->transform.sizeDelta.y, 3 * 100 + 2 * 10);
+}
+
+}  // namespace
+}  // namespace uitest
