@@ -110,13 +110,17 @@ struct NextFrame {
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
+// The two waits that own something have constructors: GCC 12 destroys a braced aggregate
+// awaiter twice when it is built inside the co_await, which double-releases what it owns.
 struct WaitUntil {
+    WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
 };
 struct WaitForOperation {
+    WaitForOperation(AsyncOperationPtr op) : operation(std::move(op)) {}
     AsyncOperationPtr operation;
     bool await_ready() const noexcept { return !operation || operation->isDone; }
     void await_suspend(Routine::Handle h);

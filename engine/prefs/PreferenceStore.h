@@ -4,11 +4,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 
 namespace engine {
 
 using PrefValue = std::variant<int, float, std::string>;
+
+// Keys are looked up by string_view without building a string: the read path allocates nothing.
+struct PrefKeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+};
+using PrefMap = std::unordered_map<std::string, PrefValue, PrefKeyHash, std::equal_to<>>;
 
 // Typed values under text keys. Reads come from memory; a store that persists writes what
 // changed once per step (CommitStep), on Save and on quit.
@@ -21,7 +29,7 @@ public:
     bool Delete(std::string_view key);
     void DeleteAll();
     size_t Count() const { return values_.size(); }
-    const std::map<std::string, PrefValue, std::less<>>& values() const { return values_; }
+    const PrefMap& values() const { return values_; }  // unordered
 
     virtual void CommitStep() {}
     virtual void Save() { CommitStep(); }
@@ -30,7 +38,7 @@ protected:
     // What changed since the last commit: a key set (value present) or deleted (nullopt).
     std::map<std::string, std::optional<PrefValue>, std::less<>> dirty_;
     bool clearedAll_ = false;
-    std::map<std::string, PrefValue, std::less<>> values_;
+    PrefMap values_;
 };
 
 // Keeps values for the life of the process only: the store of tests.

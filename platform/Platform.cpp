@@ -1,1 +1,0 @@
-// The platform layer: device facts, files, the web client and the simulated services.

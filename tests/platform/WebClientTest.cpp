@@ -1,0 +1,227 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "engine/Behaviour.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "platform/Device.h"
+#include "platform/web/WebClient.h"
+
+namespace {
+
+using platform::WebResult;
+
+// A one-thread HTTP server on 127.0.0.1 with an ephemeral port. It answers by path and
+// stops when destroyed; reads are bounded by a receive time-out.
+class LoopbackServer {
+public:
+    LoopbackServer() {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        listen(listener_, 16);
+        socklen_t len = sizeof a;
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len);
+        port_ = ntohs(a.sin_port);
+        if (pipe(wake_) != 0) wake_[0] = wake_[1] = -1;
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~LoopbackServer() {
+        char c = 0;
+        if (write(wake_[1], &c, 1) != 1) {}
+        thread_.join();
+        for (int fd : held_) close(fd);
+        close(listener_);
+        close(wake_[0]);
+        close(wake_[1]);
+    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    int port() const { return port_; }
+
+private:
+    void Serve() {
+        for (;;) {
+            pollfd fds[2] = {{listener_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+            if (poll(fds, 2, -1) < 0 || (fds[1].revents & POLLIN)) return;
+            int fd = accept(listener_, nullptr, nullptr);
+            if (fd < 0) continue;
+            timeval tv{5, 0};
+            setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+            Answer(fd);
+        }
+    }
+    void Answer(int fd) {
+        std::string request;
+        char buf[1024];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            ssize_t n = read(fd, buf, sizeof buf);
+            if (n <= 0) break;
+            request.append(buf, size_t(n));
+        }
+        std::string path = request.substr(4, request.find(' ', 4) - 4);
+        if (path == "/silent") {
+            held_.push_back(fd);  // never answered; closed when the server stops
+            return;
+        }
+        std::string reply;
+        if (path == "/ok") reply = Response("200 OK", "{\"version\":\"1\"}");
+        else if (path == "/big") reply = Response("200 OK", std::string(5000, 'x'));
+        else if (path == "/bigunsized") reply = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(5000, 'x');
+        else if (path == "/tohttp")
+            reply = "HTTP/1.1 302 Found\r\nLocation: " + Url("/ok") + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        else reply = Response("404 Not Found", "nope");
+        for (size_t sent = 0; sent < reply.size();) {
+            ssize_t n = send(fd, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) break;
+            sent += size_t(n);
+        }
+        close(fd);
+    }
+    static std::string Response(const std::string& status, const std::string& body) {
+        return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
+               "\r\nConnection: close\r\n\r\n" + body;
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    int wake_[2] = {-1, -1};
+    std::vector<int> held_;
+    std::thread thread_;
+};
+
+int UnusedPort() {
+    int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+    close(s);
+    return ntohs(a.sin_port);
+}
+
+struct WebFixture : ::testing::Test {
+    engine::Engine e;
+    platform::Device device;
+    LoopbackServer server;
+    platform::WebClient client{e, {.timeoutSeconds = 30, .maxBytes = 1000, .allowLoopbackHttp = true, .clock = &e.stopwatch()}};
+
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        engine::Log::StartCapture();
+    }
+    void TearDown() override { engine::Log::SetEcho(true); }
+
+    // Steps until the request ends, waiting on its socket between steps instead of spinning.
+    bool Finish(const platform::WebRequestPtr& r) {
+        for (int i = 0; i < 600 && !r->isDone; ++i) {
+            e.Step();
+            if (!r->isDone) client.WaitForActivity(100);
+        }
+        return r->isDone;
+    }
+};
+
+TEST_F(WebFixture, AnswersTellSuccessFromHttpAndNetworkErrors) {
+    struct Case {
+        std::string url;
+        WebResult result;
+        long code;
+        std::string text;
+        std::string error;
+    } const cases[] = {
+        {server.Url("/ok"), WebResult::Success, 200, "{\"version\":\"1\"}", ""},
+        {server.Url("/missing"), WebResult::ProtocolError, 404, "nope", "HTTP/1.1 404 Not Found"},
+        {server.Url("/big"), WebResult::ConnectionError, 200, "", "larger than 1000 bytes"},
+        {server.Url("/bigunsized"), WebResult::ConnectionError, 200, "", "larger than 1000 bytes"},
+        {server.Url("/tohttp"), WebResult::ConnectionError, 302, "", "rotocol"},
+        {"http://127.0.0.1:" + std::to_string(UnusedPort()) + "/ok", WebResult::ConnectionError, 0, "", "onnect"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto r = client.Get(c.url);
+        ASSERT_TRUE(Finish(r));
+        EXPECT_EQ(r->result, c.result);
+        EXPECT_EQ(r->isNetworkError(), c.result == WebResult::ConnectionError);
+        EXPECT_EQ(r->isHttpError(), c.result == WebResult::ProtocolError);
+        EXPECT_EQ(r->responseCode, c.code);
+        EXPECT_EQ(r->text, c.text);
+        EXPECT_NE(r->error.find(c.error), std::string::npos) << r->error;
+    }
+    EXPECT_EQ(client.activeCount(), 0u);
+}
+
+TEST_F(WebFixture, ASilentServerTimesOutOnTheClientsClock) {
+    platform::WebClient quick{e, {.timeoutSeconds = 0.5, .allowLoopbackHttp = true, .clock = &e.stopwatch()}};
+    auto r = quick.Get(server.Url("/silent"));
+    e.RunFrames(29);
+    EXPECT_FALSE(r->isDone);
+    e.RunFrames(2);
+    ASSERT_TRUE(r->isDone);
+    EXPECT_TRUE(r->isNetworkError());
+    EXPECT_NE(r->error.find("timed out"), std::string::npos);
+}
+
+TEST_F(WebFixture, OnlyHttpsLeavesTheMachine) {
+    platform::WebClient strict{e, {}};
+    struct Case {
+        platform::WebClient* via;
+        std::string url;
+    } const cases[] = {
+        {&strict, server.Url("/ok")},  // loopback, but this client does not allow plain HTTP
+        {&client, "http://example.com/names.json"},
+        {&client, "http://localhost:" + std::to_string(server.port()) + "/ok"},
+        {&client, "ftp://127.0.0.1/x"},
+        {&client, "file:///etc/passwd"},
+        {&client, "not a url"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto r = c.via->Get(c.url);
+        EXPECT_TRUE(r->isDone);  // refused at once, nothing sent
+        EXPECT_TRUE(r->isNetworkError());
+        EXPECT_NE(r->error.find("refused"), std::string::npos);
+    }
+    EXPECT_TRUE(engine::Log::Contains("refused", engine::LogLevel::Error));
+}
+
+TEST_F(WebFixture, AnOfflineDeviceFailsEveryRequest) {
+    device.internetReachability = platform::NetworkReachability::NotReachable;
+    auto r = client.Get(server.Url("/ok"));
+    EXPECT_TRUE(r->isDone);
+    EXPECT_TRUE(r->isNetworkError());
+}
+
+struct Fetcher final : engine::Behaviour {
+    std::string url;
+    std::string got;
+    bool finished = false;
+    void Start() override { StartCoroutine(Fetch()); }
+    engine::Routine Fetch() {
+        auto r = platform::WebGet(url);
+        co_await engine::WaitForOperation{r};
+        got = r->succeeded() ? r->text : r->error;
+        finished = true;
+    }
+};
+
+TEST_F(WebFixture, ARoutineAwaitsTheAnswerOnTheMainThread) {
+    auto& f = e.CreateObject("Loader")->AddComponent<Fetcher>();
+    f.url = server.Url("/ok");
+    for (int i = 0; i < 600 && !f.finished; ++i) {
+        e.Step();
+        if (!f.finished) client.WaitForActivity(100);
+    }
+    EXPECT_EQ(f.got, "{\"version\":\"1\"}");
+}
+
+}  // namespace
