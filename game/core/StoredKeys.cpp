@@ -1,0 +1,55 @@
+#include "game/core/StoredKeys.h"
+
+#include <array>
+
+#include "engine/Log.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/core/GameConstants.h"
+
+namespace game {
+
+namespace {
+constexpr std::array kShared{
+    StoredKeyInfo{keys::TotalCoins, KeyType::Int},        StoredKeyInfo{keys::KeyCounts, KeyType::Int},
+    StoredKeyInfo{keys::PicTrue, KeyType::Int},           StoredKeyInfo{keys::PicNo, KeyType::Int},
+    StoredKeyInfo{keys::MyId, KeyType::String},           StoredKeyInfo{keys::EarnedCoins, KeyType::Int},
+    StoredKeyInfo{keys::TotalWins, KeyType::Int},         StoredKeyInfo{keys::TotalFreeModeRatings, KeyType::Int},
+    StoredKeyInfo{keys::PopUpTrue, KeyType::Int},         StoredKeyInfo{keys::FirstCheck, KeyType::Int},
+    StoredKeyInfo{keys::EventCheck, KeyType::Int},        StoredKeyInfo{keys::isDailyRewardAvelable, KeyType::Int},
+    StoredKeyInfo{keys::MultiLevelPlayed, KeyType::Int},  StoredKeyInfo{keys::PrivacyPolicy, KeyType::Int},
+    StoredKeyInfo{keys::TotalRatings, KeyType::Int},      StoredKeyInfo{keys::MultiStarvane, KeyType::Int},
+    StoredKeyInfo{keys::ratePopupCount, KeyType::Int, 1},
+};
+}  // namespace
+
+std::span<const StoredKeyInfo> SharedStoredKeys() { return kShared; }
+
+const StoredKeyInfo* FindStoredKey(std::string_view name) {
+    for (auto& k : kShared)
+        if (k.name == name) return &k;
+    return nullptr;
+}
+
+int ReadIntKey(std::string_view name) {
+    const StoredKeyInfo* info = FindStoredKey(name);
+    return engine::Prefs::GetInt(name, info ? info->intDefault : 0);
+}
+
+void EnsureIntKey(std::string_view name, int defaultValue) {
+    if (!engine::Prefs::HasKey(name)) engine::Prefs::SetInt(name, defaultValue);
+}
+
+std::string UnlockKeyName(std::string_view objectName) { return std::string(objectName) + GameConstants::ModeName; }
+
+int ChosenProfilePhotoIndex(int photoCount) {
+    if (engine::Prefs::GetInt(keys::PicTrue) != 1) return 0;
+    int picNo = engine::Prefs::GetInt(keys::PicNo);
+    if (picNo < 1 || picNo > photoCount) {
+        engine::Log::Error("Stored \"PicNo\" {} is outside the {} profile pictures; showing the first", picNo,
+                           photoCount);
+        return 0;
+    }
+    return picNo - 1;
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/SceneBuilder.h"
+#include "engine/anim/Animator.h"
+
+namespace game {
+
+class Checker;
+class DressUpManager;
+class GameManager;
+class UIControler;
+
+// What the parts of the contest scene's builder share while it runs.
+struct ContestBuild {
+    engine::SceneBuilder& s;
+    GameManager& gameManager;
+    UIControler& screen;
+    DressUpManager& wardrobe;
+    Checker& checker;
+};
+
+void BuildBride(ContestBuild& b);
+void BuildItemSides(ContestBuild& b);
+
+// A sprite of the scene's catalogue with its native size.
+engine::Sprite SceneSprite(std::string name, engine::Vec2 nativeSize);
+
+// A two-state animator: `in` is the state entered on enable, `out` the one played away.
+engine::Animator& AddInOutAnimator(engine::GameObject& go, std::string in, std::string out, float inScale = 0.9f,
+                                   float outScale = 0, float length = 0.3f);
+
+}  // namespace game

@@ -1,0 +1,230 @@
+// The scene data of "Multi-Starvane Events".
+#include "game/scenes/ContestScene.h"
+
+#include "engine/Engine.h"
+#include "engine/SceneBuilder.h"
+#include "engine/SceneManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AudioSource.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Checker.h"
+#include "game/core/ContentMovement.h"
+#include "game/core/ContestFlights.h"
+#include "game/core/DressUpManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/UIControler.h"
+#include "game/scenes/ContestAutoStart.h"
+#include "game/scenes/ContestBuild.h"
+
+namespace game {
+
+namespace {
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr int kContestBuildIndex = 3;
+
+GameObject* HiddenPanel(engine::SceneBuilder& s, GameObject* parent, std::string name) {
+    GameObject* panel =
+        s.Panel(parent, std::move(name), {0, 0}, {1080, 1920}, SceneSprite("ui/panel_dim", {1080, 1920}));
+    panel->SetActive(false);
+    return panel;
+}
+
+engine::Text* TextOn(GameObject* go) { return go->GetComponent<engine::Text>(); }
+
+void SetScreenSprites(UIControler& ui) {
+    ui.UnSelectedMainGridBtns = SceneSprite("ui/cat_btn", {140, 80});
+    ui.SelectedMainGridBtns = SceneSprite("ui/cat_btn_selected", {140, 80});
+    ui.SelectedSubGridBtn = SceneSprite("ui/item_glow_on", {160, 200});
+    ui.UnSelectedSubGridBtn = SceneSprite("ui/item_glow_off", {160, 200});
+    ui.CommonTag = SceneSprite("ui/tag_common", {50, 50});
+    ui.HotTag = SceneSprite("ui/tag_hot", {50, 50});
+    ui.PremuimTag = SceneSprite("ui/tag_primium", {50, 50});
+    ui.ColorTick = SceneSprite("ui/tick_on", {30, 30});
+    ui.NonColorTick = SceneSprite("ui/tick_off", {30, 30});
+    for (int i = 1; i <= 6; ++i)
+        ui.MyProfilePhotos.push_back(SceneSprite("profile/pic_" + std::to_string(i), {120, 120}));
+}
+
+void BuildHud(ContestBuild& b) {
+    engine::SceneBuilder& s = b.s;
+    UIControler& ui = b.screen;
+    GameObject* hud = s.Canvas("CanvasHud", 10);
+    ui.CoinsPanel = s.Panel(hud, "CoinsPanel", {-380, 880}, {280, 90}, SceneSprite("ui/coin_bar", {280, 90}));
+    ui.CoinsAre = TextOn(s.Text(ui.CoinsPanel.Get(), "CoinsAre", {30, 0}, {180, 70}, "00"));
+    ui.Homebtn = s.Button(hud, "Homebtn", {-490, 780}, {90, 90}, SceneSprite("ui/home", {90, 90}));
+    ui.ProfilePic = s.Image(hud, "ProfilePic", {-470, 650}, {120, 120}, ui.MyProfilePhotos.front());
+    ui.MyId = TextOn(s.Text(hud, "MyId", {-300, 650}, {220, 60}, ""));
+    ui.ScoreBar = s.Panel(hud, "ScoreBar", {300, 880}, {420, 90}, SceneSprite("ui/score_bar", {420, 90}));
+    ui.MyscoreBar =
+        s.Image(ui.ScoreBar.Get(), "MyscoreBar", {-160, 0}, {80, 80}, SceneSprite("ui/score_icon", {80, 80}));
+    GameObject* total = s.Text(ui.ScoreBar.Get(), "TotalScore", {40, 0}, {300, 70}, " 0");
+    AddInOutAnimator(*total, "ScorePop", "ScoreRest", 1.2f, 1, 0.25f);
+    ui.TotalScore = TextOn(total);
+    ui.totalKeysInBar = TextOn(s.Text(hud, "totalKeysInBar", {480, 780}, {100, 60}, "0"));
+
+    GameObject* flights = s.Object("KeyGenraterOnPointsBar", hud, {300, 780, 0});
+    auto& keys = flights->AddComponent<KeysGenerator2>();
+    GameObject* label = s.Text(flights, "ScoreLabel", {0, 0}, {200, 60}, "");
+    label->SetActive(false);
+    keys.gamecontroler = &b.gameManager;
+    keys.Score = label;
+    ui.KeyGenraterOnPointsBar = flights;
+    GameObject* detector = s.Object("GamesDetector", hud, {-380, 780, 0});
+    detector->AddComponent<CoinsGeneratorCustom>().gamecotroler = &b.gameManager;
+    ui.GamesDetector = detector;
+    ui.CoinBarPos = ui.CoinsPanel;
+
+    ui.submitBtn = s.Button(hud, "submitBtn", {430, -40}, {200, 90}, SceneSprite("ui/submit", {200, 90}));
+    GameObject* dressUp = s.Button(hud, "DressUpBtn", {-450, -40}, {180, 90}, SceneSprite("ui/tab_dress", {180, 90}));
+    s.OnClick(dressUp, ui, "ShowDressUpGrids");
+    GameObject* makeUp = s.Button(hud, "MakeUpBtn", {-250, -40}, {180, 90}, SceneSprite("ui/tab_makeup", {180, 90}));
+    s.OnClick(makeUp, ui, "ShowMakeUpGrids");
+    GameObject* ad = s.Text(hud, "loadingAdText", {0, 0}, {600, 80}, "Loading Ad...");
+    ad->SetActive(false);
+    ui.loadingAdText = ad;
+
+    // Tier effects share one label, whose colour follows the tier.
+    GameObject* effectLabel = s.Text(hud, "ScoreEffect", {300, 700}, {300, 60}, "");
+    for (auto [field, name] : {std::pair{&DressUpManager::commonScoreParticle, "CommonEffect"},
+                               std::pair{&DressUpManager::HotScoreParticle, "HotEffect"},
+                               std::pair{&DressUpManager::PremiumScoreParticle, "PremiumEffect"}}) {
+        GameObject* effect = s.Object(name, effectLabel);
+        effect->SetActive(false);
+        b.wardrobe.*field = effect;
+    }
+}
+
+void BuildPanels(ContestBuild& b) {
+    engine::SceneBuilder& s = b.s;
+    UIControler& ui = b.screen;
+    GameObject* panels = s.Canvas("CanvasPanels", 20);
+
+    GameObject* unlock = HiddenPanel(s, panels, "ItemsUnlockPanleOnCoins");
+    unlock->AddComponent<parchasePanelAnim>();
+    ui.ItemsUnlockPanleOnCoins = unlock;
+    ui.TargetOnUnlockGridCoins = s.Image(unlock, "TargetOnUnlockGridCoins", {0, 200}, {300, 360});
+    ui.TagOnUnlockGridCoins = s.Image(unlock, "TagOnUnlockGridCoins", {140, 360}, {50, 50}, ui.CommonTag);
+    ui.TotalPointsOnUnlockGridCoins = TextOn(s.Text(unlock, "TotalPointsOnUnlockGridCoins", {0, -50}, {300, 60}, ""));
+    ui.BuyValueToShow = TextOn(s.Text(unlock, "BuyValueToShow", {0, -150}, {300, 60}, ""));
+    s.Button(unlock, "BuyBtn", {0, -300}, {360, 120}, SceneSprite("ui/buy", {360, 120}));
+    GameObject* cross = s.Button(unlock, "CrossBtn", {420, 620}, {100, 100}, SceneSprite("ui/close", {100, 100}));
+    s.OnClick(cross, b.checker, "crossbtn");
+
+    GameObject* videoDress = HiddenPanel(s, panels, "DressUpitemOnClickVedioUnlock");
+    ui.DressUpitemOnClickVedioUnlock = videoDress;
+    ui.TotalPointsOnUnlockGridVideoDressUp =
+        TextOn(s.Text(videoDress, "TotalPointsOnUnlockGridVideoDressUp", {0, -50}, {300, 60}, ""));
+    GameObject* videoMakeUp = HiddenPanel(s, panels, "MakeUpitemOnClickVedioUnlock");
+    ui.MakeUpitemOnClickVedioUnlock = videoMakeUp;
+    ui.TotalPointsOnUnlockGridVideoMakeUp =
+        TextOn(s.Text(videoMakeUp, "TotalPointsOnUnlockGridVideoMakeUp", {0, -50}, {300, 60}, ""));
+
+    ui.NeedMoreCoinsPanel = HiddenPanel(s, panels, "NeedMoreCoinsPanel");
+    GameObject* review = HiddenPanel(s, panels, "ReviewActionCanvas");
+    GameObject* reviewBar = s.Panel(review, "ReviewActionBar", {0, -860}, {1080, 200});
+    AddInOutAnimator(*reviewBar, "ReviewIn", "backPreview");
+    ui.ReviewActionCanvas = review;
+    ui.ReviewActionBar = reviewBar;
+    ui.CanvasChestPanle = HiddenPanel(s, panels, "CanvasChestPanle");
+    ui.TakePhotoPanel = HiddenPanel(s, panels, "TakePhotoPanel");
+    ui.SubmittingPanel = HiddenPanel(s, panels, "SubmittingPanel");
+    ui.DescriptionPanel = HiddenPanel(s, panels, "DescriptionPanel");
+    ui.SimpleDescription = HiddenPanel(s, panels, "SimpleDescription");
+    ui.NewCompititionPanle = HiddenPanel(s, panels, "NewCompititionPanle");
+    ui.TimesUpPanel = HiddenPanel(s, panels, "TimesUpPanel");
+    ui.WantToSubmitPanelBeforeTime = HiddenPanel(s, panels, "WantToSubmitPanelBeforeTime");
+}
+
+void BuildEffects(ContestBuild& b) {
+    GameObject* effects = b.s.Object("Effects");
+    DressUpManager& m = b.wardrobe;
+    for (auto [field, name] : {std::pair{&DressUpManager::DressParticle, "DressParticle"},
+                               {&DressUpManager::shurgParticle, "shurgParticle"},
+                               {&DressUpManager::BagParticle, "BagParticle"},
+                               {&DressUpManager::ShoesParticles, "ShoesParticles"},
+                               {&DressUpManager::BangelAndMehndiParticles, "BangelAndMehndiParticles"},
+                               {&DressUpManager::MakeUpParticle, "MakeUpParticle"},
+                               {&DressUpManager::EaringParticle, "EaringParticle"},
+                               {&DressUpManager::BindiAndMathaPatiParticle, "BindiAndMathaPatiParticle"}}) {
+        GameObject* effect = b.s.Object(name, effects);
+        effect->SetActive(false);
+        m.*field = effect;
+    }
+    GameObject* score = b.s.Object("ScoreParticle", effects);
+    auto& ps = score->AddComponent<engine::ParticleSystem>();
+    ps.duration = 1.2f;
+    m.scoreParticle = &ps;
+}
+
+void BuildSounds(ContestBuild& b, GameObject* owner) {
+    auto source = [&](GameObject* parent, std::string name, float length) {
+        return &b.s.Object(name, parent)->AddComponent<engine::AudioSource>(engine::AudioClip{name, length});
+    };
+    GameObject* clicks = b.s.Object("Sounds", owner);
+    for (int i = 1; i <= 3; ++i) b.gameManager.SoundsArray.push_back(source(clicks, "Click" + std::to_string(i), 0.2f));
+    GameObject* voices = b.s.Object("Voices", owner);
+    for (int i = 1; i <= 4; ++i) b.gameManager.TaskArray.push_back(source(voices, "Voice" + std::to_string(i), 1.5f));
+    b.gameManager.CloseSound = source(owner, "CloseSound", 0.3f);
+}
+}  // namespace
+
+engine::Sprite SceneSprite(std::string name, engine::Vec2 nativeSize) { return {std::move(name), nativeSize}; }
+
+engine::Animator& AddInOutAnimator(GameObject& go, std::string in, std::string out, float inScale, float outScale,
+                                   float length) {
+    using engine::AnimationTrack;
+    auto& a = go.AddComponent<engine::Animator>(std::vector<engine::AnimatorState>{
+        {.name = in,
+         .length = length,
+         .tracks = {AnimationTrack::LocalScale("", {{0, {inScale, inScale, 1}}, {length, {1, 1, 1}}})}},
+        {.name = out,
+         .length = length,
+         .tracks = {AnimationTrack::LocalScale("", {{0, {1, 1, 1}}, {length, {outScale, outScale, 1}}})}},
+    });
+    a.defaultState = in;
+    return a;
+}
+
+void BuildContestScene(engine::SceneBuilder& s) {
+    GameObject* controllers = s.Object("Controllers");
+    auto& gameManager = s.Object("GameManager", controllers)->AddComponent<GameManager>();
+    auto& screen = s.Object("UIControler", controllers)->AddComponent<UIControler>();
+    auto& wardrobe = s.Object("DressUpManager", controllers)->AddComponent<DressUpManager>();
+    auto& checker = s.Object("Checker", controllers)->AddComponent<Checker>();
+    gameManager.uIControler = &screen;
+    gameManager.dressUpManager = &wardrobe;
+    screen.gamecotroler = &gameManager;
+    wardrobe.gamecontroler = &gameManager;
+    wardrobe.uIControler = &screen;
+    checker.gameManager = &gameManager;
+    checker.uIControler = &screen;
+    checker.dressUpManager = &wardrobe;
+    SetScreenSprites(screen);
+
+    ContestBuild b{s, gameManager, screen, wardrobe, checker};
+    BuildSounds(b, gameManager.gameObject());
+    BuildBride(b);
+    gameManager.MainCharacter = wardrobe.character;
+    BuildItemSides(b);
+    BuildHud(b);
+    BuildPanels(b);
+    BuildEffects(b);
+
+    auto& makeUpMover = screen.MakeUpScroller->AddComponent<MakeUpContentMovement>();
+    makeUpMover.ContentPos = {0, 0, 0};
+    auto& dressMover = screen.DressUpScroller->AddComponent<DressUpContentMovementScript>();
+    dressMover.ContentPos = {{0, 0, 0}, {0, 40, 0}};
+
+    // Last, so every controller has started before the match is set up.
+    s.Object("ContestAutoStart", controllers)->AddComponent<ContestAutoStart>().gameManager = &gameManager;
+}
+
+void RegisterContestScene(engine::SceneManager& scenes) {
+    scenes.Register(std::string(kContestSceneName), kContestBuildIndex, BuildContestScene);
+}
+
+}  // namespace game
