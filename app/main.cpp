@@ -1,7 +1,72 @@
-#include "engine/Engine.h"
+// sorvenna: the game, in a window or headless, optionally driven by a script.
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <optional>
 
-int main() {
-    engine::Engine e;
-    e.RunFrames(1);
-    return 0;
+#include "app/Options.h"
+#include "app/Session.h"
+#include "engine/Log.h"
+
+#if defined(SORVENNA_HAS_WINDOW)
+#include "app/window/Window.h"
+#endif
+
+namespace {
+
+volatile std::sig_atomic_t gStop = 0;
+void OnSignal(int) { gStop = 1; }
+
+// Plays in a window when this build has one and there is a display; otherwise says why not.
+std::optional<int> PlayInWindow(app::Session& session) {
+#if defined(SORVENNA_HAS_WINDOW)
+    const app::Options& o = session.options();
+    if (app::WindowAvailable() || !o.screenshot.empty()) {
+        int code = app::RunWindow(session.engine(), {o.screenshot, o.frames});
+        session.Quit();
+        return code;
+    }
+    engine::Log::Warning("No display to open a window on: running headless");
+#else
+    if (!session.options().screenshot.empty()) {
+        engine::Log::Error("--screenshot needs the window, which this build does not have");
+        return 2;
+    }
+    engine::Log::Warning("The window is not built yet: running headless");
+#endif
+    return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "sorvenna: " << error << "\n" << app::Usage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << app::Usage();
+        return 0;
+    }
+    app::Session session(*options);
+    if (!session.Start(error)) {
+        std::cerr << "sorvenna: " << error << "\n";
+        return 2;
+    }
+    if (options->script) {
+        if (*options->script == "-") return session.RunScript(std::cin, std::cout);
+        std::ifstream file(*options->script);
+        if (!file) {
+            std::cerr << "sorvenna: can't read the script '" << *options->script << "'\n";
+            return 2;
+        }
+        return session.RunScript(file, std::cout);
+    }
+    if (!options->headless)
+        if (auto code = PlayInWindow(session)) return *code;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    return session.RunRealTime(gStop);
 }

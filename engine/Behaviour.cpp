@@ -17,14 +17,6 @@ void ReportDeadReference(const char* what) {
     throw DeadReference("destroyed " + type);
 }
 
-std::string Behaviour::TypeName() const {
-    int status = 0;
-    char* readable = abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status);
-    std::string type = status == 0 && readable ? readable : typeid(*this).name();
-    std::free(readable);
-    return type;
-}
-
 std::string DescribeOwner(const Behaviour& b) {
     return b.gameObject() ? b.TypeName() + " on '" + b.gameObject()->name + "'" : b.TypeName();
 }

@@ -21,8 +21,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults tell the engine they are empty, so it stops calling them: a behaviour pays
+    // per step only for what it overrides. (So an override never calls these base versions.)
+    virtual void Update() { hasUpdate_ = false; }
+    virtual void LateUpdate() { hasLateUpdate_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -54,7 +56,6 @@ public:
     bool IsInvoking(std::string_view name) const;
     bool IsInvoking() const;
 
-    std::string TypeName() const;
 
 private:
     friend class Engine;
@@ -66,8 +67,14 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
+    bool batchPending_ = false;  // built in a batch that has not ended: wakes when it does
+    bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
     int routineCount_ = 0;
+    // Places in the engine's lists (creation order), kept so removal needs no search.
     size_t listIndex_ = 0;
+    size_t updateIndex_ = 0;
+    size_t lateUpdateIndex_ = 0;
 };
 
 std::string DescribeOwner(const Behaviour& b);

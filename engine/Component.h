@@ -14,6 +14,8 @@ public:
     const std::string& name() const;
     const std::string& tag() const;
     Engine& engine() const;
+    // The class's readable name ("engine::Button"), for logs and the driver's tree.
+    std::string TypeName() const;
 
 private:
     friend class GameObject;

@@ -34,6 +34,8 @@ Engine::Engine(EngineOptions options)
     prefs_ = CreateMemoryPreferenceStore();
     resources_ = std::make_unique<Resources>(*this);
     behaviours_.reserve(1024);
+    updateList_.reserve(1024);
+    lateUpdateList_.reserve(1024);
     pendingStart_.reserve(256);
     startScratch_.reserve(256);
     scratchTree_.reserve(256);
@@ -73,6 +75,7 @@ void Engine::SetStopwatch(std::unique_ptr<Stopwatch> s) {
 // One frame, phase by phase.
 void Engine::Step(double dt) {
     gCurrent = this;
+    inStep_ = true;
     // 1. Clocks
     clocks_.frameCount++;
     clocks_.unscaledDeltaTime = dt;
@@ -84,7 +87,7 @@ void Engine::Step(double dt) {
     // 3. Input queued since the last step
     events_->DeliverQueuedInput();
     // 4. Update
-    RunUpdates(false);
+    RunUpdates(updateList_, false);
     // 5. Routines whose wait has elapsed, and owner-less main-thread tasks
     for (auto& poll : pollers_) {
         try {
@@ -102,10 +105,11 @@ void Engine::Step(double dt) {
     animators_->Advance();
     physics_->Step();
     // 9. LateUpdate
-    RunUpdates(true);
+    RunUpdates(lateUpdateList_, true);
     // 10. Deferred destroys, then a requested scene load
     ProcessDestroys();
     scenes_->ApplyPending();
+    inStep_ = false;
     Compact();
     // 11. The preference store commits what changed in this step
     prefs_->CommitStep();
@@ -135,13 +139,24 @@ void Engine::RunStarts() {
     }
 }
 
-void Engine::RunUpdates(bool late) {
-    const size_t n = behaviours_.size();
+void Engine::RunUpdates(std::vector<Behaviour*>& list, bool late) {
+    // Behaviours added meanwhile wait for the next step (their Start comes first).
+    const size_t n = list.size();
+    constexpr size_t kAhead = 8;  // the list is dense, the behaviours are not: fetch ahead
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+        if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
+        Behaviour* b = list[i];
         if (!b || !b->live_ || !b->started_) continue;
-        if (late) Guarded("LateUpdate", b, {}, [b] { b->LateUpdate(); });
-        else Guarded("Update", b, {}, [b] { b->Update(); });
+        if (late) {
+            Guarded("LateUpdate", b, {}, [b] { b->LateUpdate(); });
+            if (b->hasLateUpdate_) continue;
+        } else {
+            Guarded("Update", b, {}, [b] { b->Update(); });
+            if (b->hasUpdate_) continue;
+        }
+        // The default ran: this behaviour has nothing to do here, now or later.
+        if (list[i] == b) list[i] = nullptr;
+        behaviourHoles_ = true;
     }
 }
 
@@ -174,23 +189,42 @@ void Engine::RemoveRoot(GameObject* go) { std::erase(roots_, go); }
 void Engine::Register(Behaviour& b) {
     b.listIndex_ = behaviours_.size();
     behaviours_.push_back(&b);
+    b.updateIndex_ = updateList_.size();
+    updateList_.push_back(&b);
+    b.lateUpdateIndex_ = lateUpdateList_.size();
+    lateUpdateList_.push_back(&b);
     ++liveBehaviourCount_;
-    if (batchDepth_ > 0) batchBehaviours_.push_back(&b);
-    else RefreshLive(b);
+    if (batchDepth_ > 0) {
+        b.batchPending_ = true;
+        batchBehaviours_.push_back(&b);
+    } else {
+        RefreshLive(b);
+    }
 }
 
 void Engine::EndBatch() {
     if (--batchDepth_ > 0) return;
-    // Wake in creation order; a behaviour destroyed meanwhile is skipped.
-    for (size_t i = 0; i < batchBehaviours_.size(); ++i) {
-        Behaviour* b = batchBehaviours_[i];
+    // Wake in creation order; a behaviour destroyed meanwhile is skipped. The list is taken
+    // first: an Awake that instantiates opens a batch of its own, which wakes only its objects.
+    std::vector<Behaviour*> waking;
+    waking.swap(batchBehaviours_);
+    std::vector<Behaviour*>* outer = waking_;
+    waking_ = &waking;
+    for (Behaviour* b : waking)
+        if (b) b->batchPending_ = false;
+    for (size_t i = 0; i < waking.size(); ++i) {
+        Behaviour* b = waking[i];
         if (b && b->IsAlive()) RefreshLive(*b);
     }
-    batchBehaviours_.clear();
+    waking_ = outer;
+    if (batchBehaviours_.empty()) {  // keep the capacity for the next batch
+        waking.clear();
+        batchBehaviours_.swap(waking);
+    }
 }
 
 void Engine::RefreshLive(Behaviour& b) {
-    if (batchDepth_ > 0 || !b.IsAlive()) return;
+    if (b.batchPending_ || !b.IsAlive()) return;
     GameObject* go = b.gameObject();
     bool objectActive = go->activeInHierarchy();
     if (objectActive && !b.awoken_) {
@@ -215,7 +249,6 @@ void Engine::RefreshLive(Behaviour& b) {
 }
 
 void Engine::RefreshTree(GameObject& root) {
-    if (batchDepth_ > 0) return;
     Ref<GameObject> guard(&root);
     // Index loops: callbacks may add components or children as we go.
     for (size_t i = 0; i < root.components_.size() && guard; ++i)
@@ -355,18 +388,30 @@ void Engine::DestroyComponentNow(Component* c) {
 }
 
 void Engine::Unregister(Behaviour& b) {
+    auto drop = [&b](std::vector<Behaviour*>& list, size_t index) {
+        if (index < list.size() && list[index] == &b) list[index] = nullptr;
+    };
     if (b.listIndex_ < behaviours_.size() && behaviours_[b.listIndex_] == &b) {
         behaviours_[b.listIndex_] = nullptr;
         behaviourHoles_ = true;
         --liveBehaviourCount_;
     }
-    if (!batchBehaviours_.empty()) std::replace(batchBehaviours_.begin(), batchBehaviours_.end(), &b, static_cast<Behaviour*>(nullptr));
+    drop(updateList_, b.updateIndex_);
+    drop(lateUpdateList_, b.lateUpdateIndex_);
+    if (b.batchPending_) std::replace(batchBehaviours_.begin(), batchBehaviours_.end(), &b, static_cast<Behaviour*>(nullptr));
+    if (waking_) std::replace(waking_->begin(), waking_->end(), &b, static_cast<Behaviour*>(nullptr));
 }
 
 void Engine::Compact() {
+    if (inStep_) return;  // a callback may still be running on what would be freed
     if (behaviourHoles_) {
-        std::erase(behaviours_, static_cast<Behaviour*>(nullptr));
-        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = i;
+        auto squeeze = [](std::vector<Behaviour*>& list, size_t Behaviour::*index) {
+            std::erase(list, static_cast<Behaviour*>(nullptr));
+            for (size_t i = 0; i < list.size(); ++i) list[i]->*index = i;
+        };
+        squeeze(behaviours_, &Behaviour::listIndex_);
+        squeeze(updateList_, &Behaviour::updateIndex_);
+        squeeze(lateUpdateList_, &Behaviour::lateUpdateIndex_);
         behaviourHoles_ = false;
     }
     if (objectHoles_) {
@@ -389,6 +434,7 @@ void Engine::DestroyAll() {
 }
 
 GameObject* Engine::Find(std::string_view nameOrPath) const {
+    if (nameOrPath.starts_with('/')) nameOrPath.remove_prefix(1);  // a path from a root either way
     size_t slash = nameOrPath.find('/');
     if (slash != std::string_view::npos) {
         std::string_view first = nameOrPath.substr(0, slash);

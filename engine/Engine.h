@@ -145,7 +145,7 @@ private:
     void RemoveRoot(GameObject* go);
     void EndBatch();
     void RunStarts();
-    void RunUpdates(bool late);
+    void RunUpdates(std::vector<Behaviour*>& list, bool late);
     void ProcessDestroys();
     void DestroyTreeNow(GameObject* go);
     void DestroyComponentNow(Component* c);
@@ -171,12 +171,16 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
-    std::vector<Behaviour*> behaviours_;  // creation order; nulls until compaction
+    // Creation order, nulls until compaction: every behaviour, and those still to be called
+    // each step for Update / LateUpdate.
+    std::vector<Behaviour*> behaviours_, updateList_, lateUpdateList_;
     size_t liveBehaviourCount_ = 0;
     bool behaviourHoles_ = false;
+    bool inStep_ = false;  // memory of destroyed objects is freed only between steps
     bool objectHoles_ = false;
     std::vector<Ref<Behaviour>> pendingStart_, startScratch_;
     std::vector<Behaviour*> batchBehaviours_;
+    std::vector<Behaviour*>* waking_ = nullptr;  // the list EndBatch is waking, if any
     int batchDepth_ = 0;
 
     struct TimedDestroy {

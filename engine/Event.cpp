@@ -9,8 +9,10 @@ std::function<void()> BindByName(Behaviour& target, std::string_view method, Met
         return [] {};
     }
     Ref<Behaviour> ref(&target);
+    // Guarded here, so a throw names the target and the operation, not just the list.
     return [ref, entry, arg = std::move(arg)] {
-        if (Behaviour* b = ref.Get()) entry->call(*b, arg);
+        if (Behaviour* b = ref.Get())
+            b->engine().Guarded("bound call", b, entry->name, [&] { entry->call(*b, arg); });
     };
 }
 

@@ -12,7 +12,9 @@ namespace engine {
 class Behaviour;
 
 // Delayed calls by name. Not deduplicated; they outlive disabling and deactivation and die
-// with their behaviour. Due calls fire in due-time order, ties in order of scheduling.
+// with their behaviour. Due calls fire in due-time order, ties in order of scheduling; a call
+// scheduled while calls fire waits for the next step, so a repeating call fires at most once
+// per step.
 class InvokeScheduler {
 public:
     explicit InvokeScheduler(const Clocks& clocks);
@@ -22,26 +24,34 @@ public:
     bool IsInvoking(const Behaviour& owner, std::string_view name) const;
     void FireDue();  // one pass of the frame step
     size_t PendingCount() const;
-    void Clear() { heap_.clear(); }
+    void Clear();
 
 private:
+    // A call lives in a slot; the heap orders small keys naming slots, so reordering moves
+    // no handles. Each slot in use has exactly one key, in the heap or in deferred_.
     struct Call {
+        Behaviour* owner = nullptr;
+        LifeToken life;
+        const MethodTable::Entry* method = nullptr;
+        double period = -1;  // < 0: once
+        bool cancelled = false;
+        bool inUse = false;
+    };
+    struct Key {
         double due;
         uint64_t seq;
-        double period;  // < 0: once
-        Behaviour* owner;
-        LifeToken life;
-        const MethodTable::Entry* method;
-        bool cancelled;
+        uint32_t slot;
     };
-    static bool Later(const Call& a, const Call& b) {
-        return a.due != b.due ? a.due > b.due : a.seq > b.seq;
-    }
-    void Push(Call c);
+    static bool Later(const Key& a, const Key& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
+    void Push(Key k);
+    void Free(uint32_t slot);
+    bool Matches(const Call& c, const Behaviour& owner, std::string_view name) const;
 
     const Clocks& clocks_;
-    std::vector<Call> heap_;
-    std::vector<Call> deferred_;
+    std::vector<Call> calls_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<Key> heap_;
+    std::vector<Key> deferred_;
     uint64_t nextSeq_ = 0;
 };
 

@@ -43,7 +43,7 @@ float Random::Range(float min, float maxInclusive) {
     return min + (maxInclusive - min) * Value();
 }
 
-float Random::Value() { return float(Next()) / 4294967295.0f; }
+float Random::Value() { return UnitFromBits(Next()); }
 
 uint64_t Random::Derive() { return (uint64_t(Next()) << 32) | Next(); }
 

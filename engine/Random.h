@@ -15,6 +15,8 @@ public:
     // [min, max]: both ends reachable.
     float Range(float min, float maxInclusive);
     float Value();  // [0, 1]
+    // The draw behind Value: 0 maps to 0 and the largest draw to 1.
+    static float UnitFromBits(uint32_t bits) { return float(bits) / 4294967295.0f; }
     uint64_t Derive();  // a seed for a generator of its own
 
 private:

@@ -73,7 +73,14 @@ void RoutineScheduler::Finish(Routine::Handle h) {
 
 void RoutineScheduler::Destroy(Routine::Handle h) {
     auto& p = h.promise();
-    if (p.child) p.child.promise().parent = {};
+    // A routine awaited inside this one is part of it and ends with it (at its next wait if
+    // it is the one running now).
+    if (Routine::Handle c = p.child) {
+        p.child = {};
+        c.promise().parent = {};
+        c.promise().stopped = true;
+        if (!c.promise().running) Destroy(c);
+    }
     if (p.parent) p.parent.promise().child = {};
     if (p.owner && p.ownerLife && p.ownerLife->alive) --p.owner->routineCount_;
     entries_[p.slot] = {};
@@ -92,7 +99,9 @@ bool RoutineScheduler::Ready(Routine::promise_type& p) const {
             try {
                 return !p.until || p.until();
             } catch (const std::exception& e) {
-                Log::Error("Exception in a routine's wait condition: {}", e.what());
+                bool owned = p.owner && p.ownerLife && p.ownerLife->alive;
+                Log::Error("Exception in a wait condition of a routine of {}: {}", owned ? DescribeOwner(*p.owner) : "a task",
+                           e.what());
                 p.stopped = true;
                 return false;
             }

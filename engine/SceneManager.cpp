@@ -102,7 +102,11 @@ void SceneManager::LoadNow(std::string_view name) {
     {
         Engine::Batch batch(engine_);
         SceneBuilder builder(engine_);
-        entry->build(builder);
+        try {
+            entry->build(builder);
+        } catch (const std::exception& e) {
+            Log::Error("Building scene '{}' failed: {}", active_, e.what());  // what was built stays
+        }
     }
     for (auto& cb : sceneLoaded) {
         try {

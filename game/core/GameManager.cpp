@@ -7,11 +7,15 @@
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/core/AdManager.h"
 #include "game/core/DressUpManager.h"
+#include "game/core/GameAppmatricadata.h"
 #include "game/core/GameConstants.h"
 #include "game/core/StoredKeys.h"
 #include "game/core/UIControler.h"
 #include "game/core/myDress.h"
+#include "game/monetization/MonetizationServices.h"
+#include "platform/Device.h"
 
 namespace game {
 
@@ -39,12 +43,14 @@ constexpr std::array kEventDresses{
 }  // namespace
 
 void GameManager::OnEnable() {
+    platform::Device::Current().multiTouchEnabled = false;
     if (uIControler && uIControler->CoinsAre)
         uIControler->CoinsAre->text = fmt::format("{:02}", engine::Prefs::GetInt(keys::TotalCoins));
     GameConstants::ResetValues();
 }
 
 void GameManager::Start() {
+    MonetizationServices::Ads::ShowBanner();
     GameConstants::isComeAfterLose = false;
     GameConstants::isLockedClicked = false;
     GameConstants::SubmitIsTrue = false;
@@ -59,12 +65,15 @@ void GameManager::Start() {
     GameConstants::StaticAdCounter = 0;
     GameConstants::StaticAdConterSubGrids = 0;
 
-    Makeupcheck = false;
-    TimeStart = false;
-    isFirstTime = false;
-    DressGridCheck = true;
+    Makeupcheck = AlreadyGetTime = SubmitTrue = winingtrue = Winner = TimesUpPanelShow = TimeStart = false;
+    isFirstTime = Othercheck = false;
+    DressGridCheck = GamePlay = Undressed = GamePlayed = mb = ms = keyToGive = true;
+    gameplaycount = 0;
     if (engine::Prefs::GetInt(keys::KeyCounts) > 2) engine::Prefs::SetInt(keys::KeyCounts, 0);
+    SetIconImageForScene();
 }
+
+void GameManager::OnApplicationQuit() { ReportMultiPlayer(GameAppmatricadata::levelState::LevelQuit); }
 
 void GameManager::DescriptionCross() {
     if (GameConstants::FreeMode) FirstTimeSpawnDressUp();
@@ -76,6 +85,28 @@ void GameManager::DescriptionCross() {
 void GameManager::LoadTimeScene() {
     if (jestOneTime) return;
     jestOneTime = true;
+    DescriptionCross();
+}
+
+void GameManager::DescriptionOpen() {
+    if (uIControler && uIControler->DescriptionPanel) uIControler->DescriptionPanel->SetActive(true);
+    if (DesrcriptionTrue) {
+        iconchangcounter = 0;
+        DesrcriptionTrue = false;
+    }
+    engine::Log::Debug("else={}", DesrcriptionTrue ? "True" : "False");
+    if (gameplaycount == 0) {
+        Invoke("DescriptionCross", 5);
+        gameplaycount = 1;
+    }
+}
+
+void GameManager::SimpleDescriptionOpen() {
+    if (uIControler && uIControler->SimpleDescription) uIControler->SimpleDescription->SetActive(true);
+}
+
+engine::Routine GameManager::showDescriptionCross() {
+    co_await engine::WaitForSeconds{1};
     DescriptionCross();
 }
 
@@ -103,7 +134,11 @@ void GameManager::ShowSceneTransitions() {
     if (MainCharacter) MainCharacter->SetActive(true);
     if (uIControler) uIControler->ShowUI();
     if (!TimeStart) return;
+    // Only the versus close sets TimeStart: the clocks start once per match.
     FirstTimeSpawnDressUp();
+    TimeMechanismOfOpponent();
+    StartCoroutine(TimerStart());
+    PlayFillBar("timmer");
     TimeStart = false;
 }
 
@@ -126,6 +161,38 @@ void GameManager::makePrefabMakeUp() {
             a->Play("BgZoom");
         }
     if (uIControler) uIControler->SingleMakeUp();
+}
+
+void GameManager::ReopenOpenSide() {
+    if (DressGridCheck) {
+        FirstTimeSpawnDressUp();
+    } else {
+        Makeupcheck = true;
+        DressGridCheck = false;
+        makePrefabMakeUp();
+    }
+}
+
+void GameManager::OkaybtnOfFailed() { ReopenOpenSide(); }
+
+void GameManager::RestyleClicked() {
+    SoundsPlay();
+    if (uIControler) {
+        if (uIControler->CoinsPanel) uIControler->CoinsPanel->SetActive(true);
+        if (uIControler->Homebtn) uIControler->Homebtn->SetActive(true);
+        if (uIControler->WantToSubmitPanelBeforeTime) uIControler->WantToSubmitPanelBeforeTime->SetActive(false);
+    }
+    if (AdManager* ads = AdManager::instance.Get()) ads->StartTime();
+    SoundsPlay();
+    bool dress = DressGridCheck, makeUp = Makeupcheck;
+    ReopenOpenSide();
+    DressGridCheck = dress;
+    Makeupcheck = makeUp;
+    if (engine::GameObject* bg = GetRequiredItem(Slot(myDress::Bg)))
+        if (auto* a = bg->GetComponent<engine::Animator>()) {
+            a->SetEnabled(true);
+            a->Play("BgZoomOut");
+        }
 }
 
 void GameManager::PlayRandom(const std::vector<engine::Ref<engine::AudioSource>>& sounds, const char* what) {
@@ -151,11 +218,41 @@ void GameManager::CloseGridBtn() {
     if (dressUpManager) dressUpManager->CloseGridBtn();
 }
 
+engine::GameObject* GameManager::GetSubmitBtn() const { return uIControler ? uIControler->submitBtn.Get() : nullptr; }
+engine::GameObject* GameManager::GetNeedMoreCoinsPanel() const {
+    return uIControler ? uIControler->NeedMoreCoinsPanel.Get() : nullptr;
+}
+engine::GameObject* GameManager::GetTimesUpPanel() const { return uIControler ? uIControler->TimesUpPanel.Get() : nullptr; }
+engine::GameObject* GameManager::GetDressItem() const { return uIControler ? uIControler->DressItem.Get() : nullptr; }
+
 const engine::MethodTable& GameManager::Methods() const {
     static const engine::MethodTableOf<GameManager> table{
         {"DescriptionCross", &GameManager::DescriptionCross},
         {"LoadTimeScene", &GameManager::LoadTimeScene},
+        {"DescriptionOpen", &GameManager::DescriptionOpen},
+        {"SimpleDescriptionOpen", &GameManager::SimpleDescriptionOpen},
         {"CloseGridBtn", &GameManager::CloseGridBtn},
+        {"ShowLeveItBtn", &GameManager::ShowLeveItBtn},
+        {"FirstTimeSpawnDressUp", &GameManager::FirstTimeSpawnDressUp},
+        {"FirstTimeSpawnMakeUp", &GameManager::FirstTimeSpawnMakeUp},
+        {"OkaybtnOfFailed", &GameManager::OkaybtnOfFailed},
+        {"RestyleClicked", &GameManager::RestyleClicked},
+        {"Submitbtnclick", &GameManager::Submitbtnclick},
+        {"SubmitPanelActive", &GameManager::SubmitPanelActive},
+        {"LeaveItFunctionality", &GameManager::LeaveItFunctionality},
+        {"GoExitPanel", &GameManager::GoExitPanel},
+        {"StayBtn_Pressed", &GameManager::StayBtn_Pressed},
+        {"loadEventselection", &GameManager::loadEventselection},
+        {"GoToMultiEventsSelection", &GameManager::GoToMultiEventsSelection},
+        {"lodEventSelection", &GameManager::lodEventSelection},
+        {"Next", &GameManager::Next},
+        {"NextSelection", &GameManager::NextSelection},
+        {"ShowNeedMoreCoinsPanel", &GameManager::ShowNeedMoreCoinsPanel},
+        {"HideNeedMoreCoinsPanel", &GameManager::HideNeedMoreCoinsPanel},
+        {"StartTimeFunction", &GameManager::StartTimeFunction},
+        {"GetMoreTimes", &GameManager::GetMoreTimes},
+        {"ShowAfterVedioReward", &GameManager::ShowAfterVedioReward},
+        {"ResetTimer", &GameManager::ResetTimer},
     };
     return table;
 }

@@ -1,0 +1,90 @@
+#include "app/Session.h"
+
+#include <chrono>
+#include <istream>
+#include <system_error>
+#include <thread>
+
+#include "app/DemoScene.h"
+#include "app/Driver.h"
+#include "app/GameCommands.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "game/scenes/ContestScene.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/services/OutsideServices.h"
+
+namespace app {
+namespace fs = std::filesystem;
+
+namespace {
+
+void RegisterScenes(engine::SceneManager& scenes) {
+    RegisterDemoScene(scenes);
+    game::RegisterContestScene(scenes);
+}
+
+}  // namespace
+
+Session::Session(const Options& options)
+    : options_(options), dataDir_(options.dataDir.empty() ? platform::DataFolder::DefaultRoot() : options.dataDir) {
+    std::error_code ec;
+    fs::create_directories(dataDir_ / "files", ec);
+    if (ec) engine::Log::Error("The data folder '{}' can't be made: {}", dataDir_.string(), ec.message());
+    else engine::Log::OpenFile(dataDir_ / "sorvenna.log");
+    folder_ = std::make_unique<platform::DataFolder>(dataDir_);
+    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{options.seed, options.dt});
+    device_ = std::make_unique<platform::Device>();
+    if (!ec) engine_->SetPreferenceStore(engine::OpenSqlitePreferenceStore(dataDir_ / "prefs.db"));
+    platform::services::OutsideServices::SetDataFolder(dataDir_);
+    RegisterScenes(engine_->scenes());
+}
+
+Session::~Session() {
+    device_.reset();
+    engine_.reset();
+    folder_.reset();
+    engine::Log::CloseFile();
+}
+
+bool Session::Start(std::string& error) {
+    const std::string scene = options_.scene.empty() ? kFirstScene : options_.scene;
+    if (!engine_->scenes().Has(scene)) {
+        error = "there is no scene '" + scene + "'";
+        engine::Log::Error("Scene '{}' couldn't be loaded because it has not been added to the build settings", scene);
+        return false;
+    }
+    engine_->scenes().LoadNow(scene);
+    return true;
+}
+
+int Session::RunScript(std::istream& in, std::ostream& out) {
+    Driver driver(*engine_, [this] { Quit(); });
+    AddGameCommands(driver);
+    driver.RunScript(in, out);
+    Quit();  // the end of a script is the end of the run
+    return 0;
+}
+
+int Session::RunRealTime(const volatile std::sig_atomic_t& stop) {
+    using Clock = std::chrono::steady_clock;
+    const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options_.dt));
+    auto next = Clock::now();
+    while (!stop && !engine_->quitRequested()) {
+        engine_->Step();
+        next += step;
+        std::this_thread::sleep_until(next);  // a headless run keeps the game's own pace
+    }
+    Quit();
+    return 0;
+}
+
+void Session::Quit() {
+    if (quitDone_) return;
+    quitDone_ = true;
+    device_->Quit();
+}
+
+}  // namespace app

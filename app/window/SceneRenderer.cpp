@@ -1,0 +1,291 @@
+#include "app/window/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+
+namespace app {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr engine::Color kNoCamera{0.12f, 0.12f, 0.14f, 1};
+// Tints a button takes, as UI toolkits commonly do.
+constexpr engine::Color kPressedTint{0.78f, 0.78f, 0.78f, 1};
+constexpr engine::Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+constexpr Rgba8 kPressableEdge{40, 40, 48, 200};
+constexpr int kLabelReferencePixels = 20;
+
+engine::Color Times(engine::Color a, engine::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+const engine::Button* NearestButton(const engine::GameObject* from) {
+    for (const engine::GameObject* o = from; o; o = o->parent())
+        if (auto* b = o->GetComponent<engine::Button>(); b && b->isActiveAndEnabled() && b->IsInteractable()) return b;
+    return nullptr;
+}
+
+const engine::GameObject* ScrollOwner(const engine::GameObject& go) {
+    for (const engine::GameObject* o = &go; o; o = o->parent())
+        if (o->GetComponent<engine::ScrollRect>()) return o;
+    return nullptr;
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r;
+    if (!SDL_IntersectRect(&a, &b, &r)) r = {a.x, a.y, 0, 0};
+    return r;
+}
+
+}  // namespace
+
+bool SceneRenderer::Quad::axisAligned() const {
+    constexpr float e = 0.01f;
+    return std::fabs(p[0].y - p[1].y) < e && std::fabs(p[1].x - p[2].x) < e && std::fabs(p[2].y - p[3].y) < e;
+}
+
+SDL_FRect SceneRenderer::Quad::bounds() const {
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const auto& q : p) {
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SDL_Window* surfaceWindow, const std::filesystem::path& font)
+    : renderer_(renderer), surfaceWindow_(surfaceWindow), text_(renderer, font) {
+    vertices_.resize(4);
+}
+
+SceneRenderer::Quad SceneRenderer::UiQuad(const engine::GameObject& go, float fill) const {
+    // A UI object's world position is its screen position.
+    const Vec2 half = go.transform.sizeDelta * 0.5f;
+    const float right = -half.x + 2 * half.x * fill;
+    const Vec3 local[4] = {{-half.x, -half.y}, {right, -half.y}, {right, half.y}, {-half.x, half.y}};
+    Quad q;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 w = box_.ToWindow(go.TransformPoint(local[i]).xy());
+        q.p[i] = {w.x, w.y};
+    }
+    return q;
+}
+
+SceneRenderer::Quad SceneRenderer::SpriteQuad(const engine::GameObject& go, Vec2 size, const engine::Camera& cam) const {
+    const Vec2 half = size * 0.5f;
+    const Vec3 local[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+    Quad q;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 w = box_.ToWindow(cam.WorldToScreenPoint(go.TransformPoint(local[i])).xy());
+        q.p[i] = {w.x, w.y};
+    }
+    return q;
+}
+
+void SceneRenderer::FillQuad(const Quad& q, Rgba8 c) {
+    if (c.a == 0) return;
+    if (q.axisAligned()) {
+        const SDL_FRect r = q.bounds();
+        if (c.a == 255 && FillDirect(r, c)) return;
+        // Opaque fills skip blending: the software renderer blends every pixel otherwise.
+        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 4; ++i) vertices_[size_t(i)] = {q.p[i], {c.r, c.g, c.b, c.a}, {0, 0}};
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), 4, kIndices, 6);
+}
+
+bool SceneRenderer::FillDirect(const SDL_FRect& r, Rgba8 c) {
+    if (!surface_) return false;
+    // Whole pixels as the software renderer takes them (truncated), within the clip.
+    const SDL_Rect whole{int(r.x), int(r.y), int(r.w), int(r.h)};
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&whole, &clip_, &area)) return true;
+    SDL_RenderFlush(renderer_);  // what was asked before lies below
+    const Uint32 pixel = SDL_MapRGBA(surface_->format, c.r, c.g, c.b, 255);
+    auto* row = static_cast<uint8_t*>(surface_->pixels) + size_t(area.y) * size_t(surface_->pitch) + size_t(area.x) * 4;
+    for (int y = 0; y < area.h; ++y, row += surface_->pitch) std::fill_n(reinterpret_cast<Uint32*>(row), area.w, pixel);
+    return true;
+}
+
+void SceneRenderer::SetClip(const SDL_Rect& clip) {
+    clip_ = clip;
+    SDL_RenderSetClipRect(renderer_, &clip_);
+}
+
+void SceneRenderer::OutlineQuad(const Quad& q, Rgba8 c) {
+    if (c.a == 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_FPoint loop[5] = {q.p[0], q.p[1], q.p[2], q.p[3], q.p[0]};
+    SDL_RenderDrawLinesF(renderer_, loop, 5);
+}
+
+void SceneRenderer::ClipTo(const engine::GameObject& go) {
+    const engine::GameObject* owner = ScrollOwner(go);
+    if (clipSet_ && owner == clipOwner_) return;
+    clipOwner_ = owner, clipSet_ = true;
+    SDL_Rect clip = viewport_;
+    if (owner) {
+        const SDL_FRect b = UiQuad(*owner, 1).bounds();
+        const SDL_Rect r{int(std::floor(b.x)), int(std::floor(b.y)), int(std::ceil(b.w)), int(std::ceil(b.h))};
+        clip = Intersect(viewport_, r);
+    }
+    SetClip(clip);
+}
+
+void SceneRenderer::DrawLabel(const void* owner, const std::string& name, const Quad& q, float alpha) {
+    if (name.empty() || !q.axisAligned()) return;
+    // The folder part of a sprite's name says little in a small box.
+    const size_t slash = name.rfind('/');
+    const std::string_view shown = slash == std::string::npos ? std::string_view(name) : std::string_view(name).substr(slash + 1);
+    TextPainter::Style style;
+    style.pixelSize = std::max(8, int(std::lround(kLabelReferencePixels * box_.scale)));
+    style.color = {20, 20, 28, uint8_t(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 170))};
+    if (style.color.a == 0) return;
+    text_.DrawCorner({owner, 1}, shown, style, q.bounds(), 2);
+}
+
+void SceneRenderer::DrawSprites(const engine::Camera* camera) {
+    if (!camera) return;
+    for (const auto& item : list_.sprites) {
+        const engine::SpriteRenderer& sr = *item.renderer;
+        const Vec2 native = sr.sprite.nativeSize;
+        const float ppu = sr.pixelsPerUnit > 0 ? sr.pixelsPerUnit : 100;
+        const Quad q = SpriteQuad(*item.object, native * (1 / ppu), *camera);
+        const Rgba8 c = ToRgba8(PlaceholderColor(sr.sprite.name), sr.color, 1);
+        FillQuad(q, c);
+        DrawLabel(&sr, sr.sprite.name, q, float(c.a) / 255);
+    }
+}
+
+SceneRenderer::ImageLook SceneRenderer::LookOf(const engine::UiDrawItem& item, const engine::Button* pressed) const {
+    const engine::Image& image = *item.image;
+    engine::Color tint = image.color;
+    const engine::Button* button = item.object->GetComponent<engine::Button>();
+    ImageLook look;
+    const bool isButton = button && button->isActiveAndEnabled();
+    look.pressable = isButton && button->IsInteractable() && item.interactable;
+    if (isButton) tint = Times(tint, !look.pressable ? kDisabledTint : button == pressed ? kPressedTint : engine::Color::White());
+    look.color = ToRgba8(PlaceholderColor(image.sprite.name), tint, item.alpha);
+    return look;
+}
+
+bool SceneRenderer::HidesAllBelow(const engine::UiDrawItem& item, const engine::Button* pressed) const {
+    if (!item.image || item.image->fillAmount() < 1 || ScrollOwner(*item.object)) return false;
+    const Quad q = UiQuad(*item.object, 1);
+    if (!q.axisAligned() || LookOf(item, pressed).color.a != 255) return false;
+    const SDL_FRect b = q.bounds();
+    return b.x <= float(viewport_.x) && b.y <= float(viewport_.y) && b.x + b.w >= float(viewport_.x + viewport_.w) &&
+           b.y + b.h >= float(viewport_.y + viewport_.h);
+}
+
+void SceneRenderer::DrawImage(const engine::UiDrawItem& item, const engine::Button* pressed) {
+    const engine::Image& image = *item.image;
+    const ImageLook look = LookOf(item, pressed);
+    const Rgba8 c = look.color;
+    if (c.a == 0) return;
+    if (image.fillAmount() > 0) FillQuad(UiQuad(*item.object, image.fillAmount()), c);
+    const Quad whole = UiQuad(*item.object, 1);
+    if (look.pressable) OutlineQuad(whole, {kPressableEdge.r, kPressableEdge.g, kPressableEdge.b, uint8_t(kPressableEdge.a * c.a / 255)});
+    DrawLabel(&image, image.sprite.name, whole, float(c.a) / 255);
+}
+
+void SceneRenderer::DrawText(const engine::UiDrawItem& item) {
+    const engine::Text& text = *item.text;
+    if (text.text.empty()) return;
+    const Rgba8 c = ToRgba8(engine::Color::White(), text.color, item.alpha);
+    if (c.a == 0) return;
+    const Quad q = UiQuad(*item.object, 1);
+    const SDL_FRect box = q.bounds();
+    TextPainter::Style style;
+    const float screenPerReference = std::fabs(item.object->lossyScale().y);
+    style.pixelSize = int(std::lround(float(text.fontSize) * screenPerReference * box_.scale));
+    style.wrapWidth = q.axisAligned() && box.w >= 1 ? int(box.w) : 0;
+    style.color = {c.r, c.g, c.b, c.a};
+    text_.DrawCentred({&text, 0}, text.text, style, box, -double(item.object->rotationZ()));
+}
+
+const engine::Button* SceneRenderer::PressedButton(const PointerHint& pointer) const {
+    if (!pointer.held) return nullptr;
+    for (auto it = list_.ui.rbegin(); it != list_.ui.rend(); ++it) {
+        if (!it->raycastTarget || !engine::RectContainsScreenPoint(*it->object, pointer.screen)) continue;
+        return it->interactable ? NearestButton(it->object) : nullptr;
+    }
+    return nullptr;
+}
+
+void SceneRenderer::DrawUi(size_t from, const engine::Button* pressed) {
+    for (size_t i = from; i < list_.ui.size(); ++i) {
+        const engine::UiDrawItem& item = list_.ui[i];
+        ClipTo(*item.object);
+        if (item.image) DrawImage(item, pressed);
+        else if (item.text) DrawText(item);
+    }
+}
+
+void SceneRenderer::FillBars(int width, int height) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    const SDL_Rect& v = viewport_;
+    const SDL_Rect bars[4] = {{0, 0, width, v.y}, {0, v.y + v.h, width, height - v.y - v.h},
+                              {0, v.y, v.x, v.h}, {v.x + v.w, v.y, width - v.x - v.w, v.h}};
+    for (const SDL_Rect& r : bars)
+        if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+}
+
+void SceneRenderer::Draw(engine::Engine& engine, const PointerHint& pointer) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const engine::ScreenSize screen = engine.events().screen();
+    box_ = Letterbox::Fit(screen.width, screen.height, w, h);
+    const Vec2 topLeft = box_.ToWindow({0, float(screen.height)});
+    const Vec2 bottomRight = box_.ToWindow({float(screen.width), 0});
+    viewport_ = {int(std::lround(topLeft.x)), int(std::lround(topLeft.y)), int(std::lround(bottomRight.x - topLeft.x)),
+                 int(std::lround(bottomRight.y - topLeft.y))};
+
+    surface_ = surfaceWindow_ ? SDL_GetWindowSurface(surfaceWindow_) : nullptr;
+    if (surface_ && (surface_->format->BytesPerPixel != 4 || surface_->w != w || surface_->h != h || SDL_MUSTLOCK(surface_)))
+        surface_ = nullptr;
+    SetClip({0, 0, w, h});
+    FillBars(w, h);
+    engine::CollectDrawList(engine, list_);
+    const engine::Button* pressed = PressedButton(pointer);
+
+    // Filling the screen costs the software renderer most of a frame, so nothing is drawn
+    // under the topmost opaque image that covers all of it (a full-screen backdrop).
+    size_t from = list_.ui.size();
+    while (from > 0 && !HidesAllBelow(list_.ui[from - 1], pressed)) --from;
+    if (from > 0) {
+        --from;
+    } else {
+        const engine::Camera* camera = engine::Camera::MainOf(engine);
+        const Rgba8 bg = ToRgba8(camera ? camera->backgroundColor : kNoCamera, engine::Color::White(), 1);
+        SetClip(viewport_);
+        const SDL_FRect all{float(viewport_.x), float(viewport_.y), float(viewport_.w), float(viewport_.h)};
+        if (!FillDirect(all, {bg.r, bg.g, bg.b, 255})) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+            SDL_RenderFillRect(renderer_, &viewport_);
+        }
+        DrawSprites(camera);
+    }
+    clipSet_ = false;
+    DrawUi(from, pressed);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderFlush(renderer_);  // the frame is drawn here, not when it is shown
+    text_.EndFrame();
+}
+
+}  // namespace app

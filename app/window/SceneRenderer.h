@@ -1,0 +1,86 @@
+#pragma once
+#include <SDL.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "app/window/Letterbox.h"
+#include "app/window/Placeholder.h"
+#include "app/window/TextPainter.h"
+#include "engine/ui/DrawList.h"
+
+namespace engine {
+class Engine;
+class Button;
+class Camera;
+class GameObject;
+}  // namespace engine
+
+namespace app {
+
+// Where the mouse (the touch) is, so the button under a held press shows pressed.
+struct PointerHint {
+    bool held = false;
+    engine::Vec2 screen;  // game screen pixels
+};
+
+// Draws the engine's scene tree, reading it only: world sprites through the main camera,
+// then canvases by sorting order and UI objects by sibling order. Images are placeholders
+// (a colour of the sprite's name, its fill and fade, the name small in the corner); texts
+// are text; buttons show whether they can be pressed. The game screen is fitted into the
+// renderer's output with bars around it. Given the window whose surface the software
+// renderer draws on, opaque rects are filled straight into that surface: SDL's own fill
+// streams past the cache and costs several times more on a frame of small boxes.
+class SceneRenderer {
+public:
+    explicit SceneRenderer(SDL_Renderer* renderer, SDL_Window* surfaceWindow = nullptr,
+                           const std::filesystem::path& font = FindFont());
+
+    void Draw(engine::Engine& engine, const PointerHint& pointer = {});
+    const Letterbox& letterbox() const { return box_; }
+    const engine::DrawList& drawList() const { return list_; }
+    TextPainter& text() { return text_; }
+
+private:
+    // A rect's corners in window pixels: lower-left, lower-right, upper-right, upper-left.
+    struct Quad {
+        SDL_FPoint p[4];
+        bool axisAligned() const;
+        SDL_FRect bounds() const;
+    };
+    Quad UiQuad(const engine::GameObject& go, float fill) const;
+    Quad SpriteQuad(const engine::GameObject& go, engine::Vec2 size, const engine::Camera& cam) const;
+    void FillQuad(const Quad& q, Rgba8 c);
+    void OutlineQuad(const Quad& q, Rgba8 c);
+    struct ImageLook {
+        Rgba8 color;
+        bool pressable = false;
+    };
+    ImageLook LookOf(const engine::UiDrawItem& item, const engine::Button* pressed) const;
+    bool HidesAllBelow(const engine::UiDrawItem& item, const engine::Button* pressed) const;
+    void FillBars(int width, int height);
+    void DrawSprites(const engine::Camera* camera);
+    void DrawUi(size_t from, const engine::Button* pressed);
+    void DrawImage(const engine::UiDrawItem& item, const engine::Button* pressed);
+    void DrawText(const engine::UiDrawItem& item);
+    void DrawLabel(const void* owner, const std::string& name, const Quad& q, float alpha);
+    void ClipTo(const engine::GameObject& go);
+    const engine::Button* PressedButton(const PointerHint& pointer) const;
+
+    void SetClip(const SDL_Rect& clip);
+    bool FillDirect(const SDL_FRect& r, Rgba8 c);
+
+    SDL_Renderer* renderer_;
+    SDL_Window* surfaceWindow_;
+    SDL_Surface* surface_ = nullptr;  // this frame's target for direct fills
+    SDL_Rect clip_{};
+    TextPainter text_;
+    engine::DrawList list_;
+    Letterbox box_;
+    SDL_Rect viewport_{};
+    const engine::GameObject* clipOwner_ = nullptr;
+    bool clipSet_ = false;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace app

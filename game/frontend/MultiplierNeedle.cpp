@@ -1,0 +1,30 @@
+#include "game/frontend/MultiplierNeedle.h"
+
+#include <string>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/Text.h"
+#include "game/frontend/GiftBoxScript2.h"
+
+namespace game {
+
+void GetImage_Id::OnCollisionEnter2D(engine::Collider2D& other) {
+    // "reward2" segments feed the mini-game bonus, which is not in the game yet.
+    if (other.tag() != "reward") return;
+    auto* segment = other.gameObject()->GetComponent<Picter_Id>();
+    if (!segment) return;
+    CurrentId = segment->Update_Id;
+    if (segment->ActiveMultipler) segment->ActiveMultipler->SetActive(true);
+    if (auto panel = GiftBoxScript2::instance.Get()) {
+        panel->MultipleReward = CurrentId;
+        if (panel->RewardedValue) panel->RewardedValue->text = " " + std::to_string(panel->AddCoinsAsReward * CurrentId);
+    }
+}
+
+void GetImage_Id::OnCollisionExit2D(engine::Collider2D& other) {
+    if (other.tag() != "reward" && other.tag() != "reward2") return;
+    if (auto* segment = other.gameObject()->GetComponent<Picter_Id>())
+        if (segment->ActiveMultipler) segment->ActiveMultipler->SetActive(false);
+}
+
+}  // namespace game

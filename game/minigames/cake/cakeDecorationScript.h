@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+
+namespace game {
+
+// The cake decoration scene's controller, as far as the unlock locks read it: its open
+// step (1 is the cream step, where a lock shows no preview). The scene itself comes with
+// the decoration games.
+class cakeDecorationScript : public engine::Behaviour {
+public:
+    static inline engine::Ref<cakeDecorationScript> ins;
+    int CountGrid = 0;
+
+    void Awake() override { ins = this; }
+};
+
+}  // namespace game

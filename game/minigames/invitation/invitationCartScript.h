@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+
+namespace game {
+
+// The invitation card scene's controller, as far as the unlock locks read it: its open
+// step (1 is the colour step, where a lock shows no preview). The scene itself comes with
+// the decoration games.
+class invitationCartScript : public engine::Behaviour {
+public:
+    static inline engine::Ref<invitationCartScript> Instance;
+    int GirdCount = 0;
+
+    void Awake() override { Instance = this; }
+};
+
+}  // namespace game

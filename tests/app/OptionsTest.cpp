@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "app/Options.h"
+
+namespace {
+
+TEST(Options, ReadEveryOption) {
+    std::string error;
+    auto o = app::ParseOptions({"--headless", "--scene", "Multi-Starvane Events", "--seed", "42", "--data-dir", "/tmp/x",
+                                "--dt", "0.02", "--script", "-"},
+                               error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->scene, "Multi-Starvane Events");
+    EXPECT_EQ(o->seed, 42u);
+    EXPECT_EQ(o->dataDir, "/tmp/x");
+    EXPECT_DOUBLE_EQ(o->dt, 0.02);
+    EXPECT_EQ(o->script, "-");
+}
+
+TEST(Options, DefaultsWithNoArguments) {
+    std::string error;
+    auto o = app::ParseOptions({}, error);
+    ASSERT_TRUE(o);
+    EXPECT_FALSE(o->headless);
+    EXPECT_EQ(o->seed, 1u);
+    EXPECT_DOUBLE_EQ(o->dt, 1.0 / 60);
+    EXPECT_TRUE(o->dataDir.empty());
+    EXPECT_FALSE(o->script);
+}
+
+TEST(Options, RefuseWhatTheyCannotUse) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "-3"}, "--seed takes a whole number >= 0, not '-3'"},
+        {{"--seed", "12abc"}, "--seed takes a whole number >= 0, not '12abc'"},
+        {{"--dt", "0"}, "--dt takes seconds between 0.001 and 1, not '0'"},
+        {{"--dt", "fast"}, "--dt takes seconds between 0.001 and 1, not 'fast'"},
+        {{"--dt", "inf"}, "--dt takes seconds between 0.001 and 1, not 'inf'"},
+        {{"--fullscreen"}, "unknown option '--fullscreen'"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(app::ParseOptions(c.args, error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "CoreFixture.h"
+
+namespace coretest {
+namespace {
+
+class DelayedCalls : public CoreTest {
+protected:
+    // The step numbers at which lines were journalled, after running this many steps.
+    std::vector<std::pair<int, std::string>> Run(int steps) {
+        std::vector<std::pair<int, std::string>> out;
+        journal.Take();
+        for (int i = 1; i <= steps; ++i) {
+            e.Step();
+            for (auto& line : journal.Take())
+                if (line.find("Update") == std::string::npos && line.find("Start") == std::string::npos)
+                    out.emplace_back(i, line);
+        }
+        return out;
+    }
+    using Fired = std::vector<std::pair<int, std::string>>;
+};
+
+TEST_F(DelayedCalls, FireByDueTimeThenByOrderOfScheduling) {
+    Probe& a = MakeProbe("A");
+    Probe& b = MakeProbe("B");
+    a.Invoke("Tock", 0.05);
+    b.Invoke("Tick", 0.05);
+    a.Invoke("Tick", 0.02);
+    b.Invoke("Tock", 0.05);
+    EXPECT_EQ(Run(3), (Fired{{2, "A.Tick"}, {3, "A.Tock"}, {3, "B.Tick"}, {3, "B.Tock"}}));
+}
+
+TEST_F(DelayedCalls, AreNotDeduplicated) {
+    Probe& a = MakeProbe("A");
+    a.Invoke("Tick", 0.01);
+    a.Invoke("Tick", 0.01);
+    Run(2);
+    EXPECT_EQ(a.ticks, 2);
+}
+
+TEST_F(DelayedCalls, FireAfterUpdatesAndBeforeLateUpdates) {
+    Probe& a = MakeProbe("A");
+    e.Step();
+    a.Invoke("Tick", 0);
+    journal.Take();
+    e.Step();
+    EXPECT_EQ(journal.Take(), (Lines{"A.Update", "A.Tick", "A.LateUpdate"}));
+}
+
+struct Survival {
+    const char* change;
+    std::function<void(Probe&)> act;
+    bool fires;
+};
+
+class DelayedCallOwner : public DelayedCalls, public ::testing::WithParamInterface<Survival> {};
+
+TEST_P(DelayedCallOwner, SurvivesAllButTheBehavioursEnd) {
+    Probe& a = MakeProbe("A");
+    engine::Ref<Probe> ref(a);
+    a.Invoke("Tick", 0.5);
+    e.Step();
+    GetParam().act(a);
+    if (Probe* live = ref.Get()) {
+        EXPECT_EQ(live->IsInvoking("Tick"), GetParam().fires) << GetParam().change;
+    }
+    e.RunFor(1);
+    bool fired = std::count(journal.lines.begin(), journal.lines.end(), "A.Tick") == 1;
+    EXPECT_EQ(fired, GetParam().fires) << GetParam().change;
+    if (Probe* q = ref.Get()) {
+        EXPECT_FALSE(q->IsInvoking("Tick"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DelayedCallOwner,
+    ::testing::Values(Survival{"disable", [](Probe& p) { p.SetEnabled(false); }, true},
+                      Survival{"deactivate", [](Probe& p) { p.gameObject()->SetActive(false); }, true},
+                      Survival{"cancel by name", [](Probe& p) { p.CancelInvoke("Tick"); }, false},
+                      Survival{"cancel all", [](Probe& p) { p.CancelInvoke(); }, false},
+                      Survival{"cancel another name", [](Probe& p) { p.CancelInvoke("Tock"); }, true},
+                      Survival{"destroy the behaviour",
+                               [](Probe& p) {
+                                   p.engine().Destroy(&p);
+                                   p.engine().Step();
+                               },
+                               false},
+                      Survival{"destroy the object",
+                               [](Probe& p) {
+                                   p.engine().Destroy(p.gameObject());
+                                   p.engine().Step();
+                               },
+                               false}),
+    [](const auto& info) { return CaseName(info.param.change); });
+
+TEST_F(DelayedCalls, RepeatingCallsKeepTheirPeriodUntilCancelled) {
+    Probe& a = MakeProbe("A");
+    a.InvokeRepeating("Tick", 0.1, 0.25);  // 0.1, 0.35, 0.6, 0.85
+    e.RunFor(1);
+    EXPECT_EQ(a.ticks, 4);
+    EXPECT_TRUE(a.IsInvoking("Tick"));
+    EXPECT_TRUE(a.IsInvoking());
+    a.CancelInvoke("Tick");
+    EXPECT_FALSE(a.IsInvoking("Tick"));
+    e.RunFor(1);
+    EXPECT_EQ(a.ticks, 4);
+}
+
+TEST_F(DelayedCalls, ARepeatingCallMayCancelItself) {
+    Probe& a = MakeProbe("A");
+    a.On("Tick", [](Probe& self) {
+        if (self.ticks == 2) self.CancelInvoke("Tick");
+    });
+    a.InvokeRepeating("Tick", 0, 0.1);
+    e.RunFor(1);
+    EXPECT_EQ(a.ticks, 2);
+}
+
+TEST_F(DelayedCalls, ACallScheduledWhileFiringWaitsForTheNextStep) {
+    Probe& a = MakeProbe("A");
+    a.On("Tick", [](Probe& self) {
+        if (self.ticks < 3) self.Invoke("Tick", 0);
+    });
+    a.Invoke("Tick", 0);
+    EXPECT_EQ(Run(3), (Fired{{1, "A.Tick"}, {2, "A.Tick"}, {3, "A.Tick"}}));
+}
+
+TEST_F(DelayedCalls, FollowGameTime) {
+    Probe& a = MakeProbe("A");
+    a.Invoke("Tick", 0.1);
+    engine::Time::SetTimeScale(0);
+    e.RunFor(1);
+    EXPECT_EQ(a.ticks, 0);
+    engine::Time::SetTimeScale(1);
+    e.RunFor(0.1);
+    EXPECT_EQ(a.ticks, 1);
+}
+
+TEST_F(DelayedCalls, AnUnknownNameIsALoggedErrorAndSchedulesNothing) {
+    Probe& a = MakeProbe("A");
+    a.Invoke("Missing", 0.1);
+    a.InvokeRepeating("AlsoMissing", 0.1, 0.1);
+    EXPECT_FALSE(a.IsInvoking("Missing"));
+    EXPECT_TRUE(Logged("coretest::Probe on 'A' couldn't call 'Missing' (Invoke): no such operation"));
+    EXPECT_TRUE(Logged("couldn't call 'AlsoMissing' (InvokeRepeating)"));
+    e.RunFor(1);
+    EXPECT_EQ(e.invokes().PendingCount(), 0u);
+}
+
+TEST_F(DelayedCalls, CallByNamePassesItsArgument) {
+    Probe& a = MakeProbe("A");
+    journal.Take();
+    EXPECT_TRUE(a.SendMessage("Count", 3));
+    EXPECT_FALSE(a.SendMessage("Nope"));
+    EXPECT_EQ(journal.Take(), Lines{"A.Count(3)"});
+    EXPECT_TRUE(Logged("couldn't call 'Nope'"));
+}
+
+}  // namespace
+}  // namespace coretest

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "MonetizationFixture.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/monetization/MonetizationPreferences.h"
+#include "game/monetization/MonetizationServices.h"
+#include "game/monetization/ads/AdsManager.h"
+#include "game/monetization/privacy/PrivacyPolicyPanel.h"
+#include "game/monetization/runtime/MonetizationHost.h"
+#include "game/monetization/startup/MonetizationInitializeOnLoad.h"
+
+namespace monetization_test {
+namespace {
+
+using namespace game::monetization;
+
+class StartupFixture : public MonetizationFixture {
+protected:
+    void Launch() {
+        MonetizationInitializeOnLoad::Activate();
+        MonetizationInitializeOnLoad::OnGameInitialized();
+    }
+    MonetizationHost* Host() { return engine.FindObjectOfType<MonetizationHost>(); }
+};
+
+TEST_F(StartupFixture, EachLaunchIsCountedAndAppMetricaIsActiveBeforeTheFirstScene) {
+    MonetizationInitializeOnLoad::Activate();
+    EXPECT_EQ(TakeCount("[SDK] Session Count : 1"), 1u);
+    EXPECT_TRUE(appMetrica().IsActivated());
+    Relaunch();
+    MonetizationInitializeOnLoad::Activate();
+    EXPECT_EQ(TakeCount("[SDK] Session Count : 2"), 1u);
+}
+
+TEST_F(StartupFixture, StartsHostRemoteDefaultsAndTheFetchButNothingElseBeforeThePolicy) {
+    Launch();
+    ASSERT_NE(Host(), nullptr);
+    EXPECT_EQ(Host()->gameObject()->name, "MonetizationObject");
+    EXPECT_EQ(device.sleepTimeout, platform::SleepTimeout::NeverSleep);
+    auto added = TakeLinesWith("RemoteKey Added : ");
+    EXPECT_EQ(added, (std::vector<std::string>{"[Firebase] RemoteKey Added : AdsSettings", "[Firebase] RemoteKey Added : Taichi_Enabled",
+                                               "[Firebase] RemoteKey Added : Taichi_MaxValue",
+                                               "[Firebase] RemoteKey Added : Taichi_AdImpressionCount"}));
+    Steps(4);  // dependency answer, defaults, fetch, activation
+    EXPECT_EQ(firebase().defaults().at("Taichi_MaxValue"), "0.15");
+    auto monetization = Records(appMetrica().log(), "event");
+    ASSERT_EQ(monetization.size(), 1u);
+    EXPECT_EQ(monetization[0]["name"], "Monetization");
+    EXPECT_EQ(platform::JsonValue::parse(monetization[0]["json"].get<std::string>())["RemoteSettings"]["AdTimer"], 30);
+    Steps(120);
+    EXPECT_FALSE(AdsManager::IsInitialized());
+    EXPECT_FALSE(MonetizationInitializeOnLoad::SDKsFlag);
+}
+
+TEST_F(StartupFixture, AcceptingThePolicyStartsAnalyticsAndAdsASecondLater) {
+    Launch();
+    Steps(10);
+    MonetizationServices::SDK::AddOnPolicyAccepted([] {});
+    PrivacyPolicyPanel::AcceptPolicy();
+    EXPECT_TRUE(MonetizationPreferences::PrivacyPolicy.Get());
+    Steps(59);
+    EXPECT_FALSE(AdsManager::IsInitialized());
+    Steps(1);
+    EXPECT_TRUE(AdsManager::IsInitialized());
+    EXPECT_TRUE(MonetizationInitializeOnLoad::SDKsFlag);
+    EXPECT_TRUE(firebase().collectionEnabled());  // the dependency check had succeeded by then
+    EXPECT_TRUE(adjust().IsStarted());
+}
+
+TEST_F(StartupFixture, APolicyAcceptedEarlierStartsWithoutAPanelOnceTheInternetIsBack) {
+    MonetizationPreferences::PrivacyPolicy.Set(true);
+    device.internetReachability = platform::NetworkReachability::NotReachable;
+    Launch();
+    Steps(300);
+    EXPECT_FALSE(AdsManager::IsInitialized());
+    device.internetReachability = platform::NetworkReachability::ReachableViaCarrierDataNetwork;
+    Steps(120);  // the next 2 s poll
+    EXPECT_TRUE(AdsManager::IsInitialized());
+    int ran = 0;
+    MonetizationServices::SDK::AddOnPolicyAccepted([&] { ++ran; });
+    EXPECT_EQ(ran, 1);  // already accepted: at once
+}
+
+TEST_F(StartupFixture, WithoutAutoInitializeOnlyTheLaunchIsCounted) {
+    engine.resources().RegisterText("Configurations/SDKConfiguration", R"({"AutoInitialize":false})");
+    Launch();
+    Steps(10);
+    EXPECT_EQ(Host(), nullptr);
+    EXPECT_TRUE(firebase().defaults().empty());
+    EXPECT_EQ(MonetizationPreferences::SessionCount.Get(), 1);
+}
+
+TEST_F(StartupFixture, VisitingThePrivacyPolicyOpensTheConfiguredAddress) {
+    MonetizationServices::SDK::VisitPrivacyPolicy();
+    EXPECT_EQ(device.openedUrls, (std::vector<std::string>{"https://sorvenna.example/privacy-policy"}));
+    ASSERT_FALSE(AdsManager::requests().empty());
+    EXPECT_EQ(AdsManager::requests()[0].operation, "ExtendAppOpenTime");
+}
+
+TEST_F(StartupFixture, TheDriverDrainsWhatReachedEachServiceAndTheLogsKeepOneLineEach) {
+    Launch();
+    MonetizationServices::Analytics::SendEvent("Velcrest", {{"MainSelection", {{"FreeMode", "LevelStart"}}}});
+    auto first = platform::JsonValue::parse(svc::OutsideServices::DrainEventsJson());
+    ASSERT_EQ(first["events"]["appmetrica"].size(), 1u);
+    EXPECT_EQ(first["events"]["appmetrica"][0]["name"], "Velcrest");
+    EXPECT_TRUE(first["events"]["firebase"].empty());
+    auto second = platform::JsonValue::parse(svc::OutsideServices::DrainEventsJson());
+    EXPECT_TRUE(second["events"]["appmetrica"].empty());
+
+    std::ifstream file(dataFolder() / "services" / "appmetrica.jsonl");
+    std::string line;
+    int lines = 0;
+    while (std::getline(file, line)) {
+        ++lines;
+        EXPECT_EQ(platform::JsonValue::parse(line)["service"], "appmetrica");
+    }
+    EXPECT_EQ(lines, 1);
+}
+
+}  // namespace
+}  // namespace monetization_test
