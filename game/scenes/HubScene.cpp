@@ -1,0 +1,135 @@
+// The scene data of the main hub "EventSelection".
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/SceneBuilder.h"
+#include "engine/anim/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/frontend/ItemProgress.h"
+#include "game/frontend/LevelLock.h"
+#include "game/frontend/MainSelectionScript.h"
+#include "game/frontend/RatePopup.h"
+#include "game/frontend/ScreenHelpers.h"
+#include "game/scenes/ContestBuild.h"
+#include "game/scenes/SceneTable.h"
+
+namespace game {
+
+namespace {
+using engine::GameObject;
+
+struct EventCard {
+    const char* name;
+    const char* sprite;
+    int price;
+    int eventNo;
+    const char* scene;
+};
+// In card order: invitation, bouquet, cake.
+constexpr EventCard kCards[] = {
+    {"InvitationCard", "hub/card_invitation", 500, 0, "Invitation card"},
+    {"FlowrCard", "hub/card_bouquet", 1000, 1, "BouquetDecoration"},
+    {"CakeDecocard", "hub/card_cake", 1500, 2, "Cakedecoration"},
+};
+
+struct HubButton {
+    const char* name;
+    engine::Vec2 position;
+    const char* handler;
+};
+constexpr HubButton kButtons[] = {
+    {"MultiplayerBtn", {0, -500}, "SceneSelection"}, {"EventPaintBtn", {0, -650}, "SetEventNo"},
+    {"HomeBtn", {-460, 860}, "Home"},                {"SoundBtn", {460, 860}, "soundsclick"},
+    {"RateBtn", {460, 740}, "YesRateApp"},           {"PrivacyBtn", {460, 620}, "PrivacyPolicy"},
+    {"VisitSiteBtn", {460, 500}, "VisitSite"},       {"MoreGamesBtn", {460, 380}, "MoreGames"},
+};
+
+GameObject* Hidden(GameObject* go) {
+    go->SetActive(false);
+    return go;
+}
+
+void BuildCards(engine::SceneBuilder& s, GameObject* canvas, MainSelectionScript& hub) {
+    engine::Ref<engine::GameObject>* slots[] = {&hub.InvitationCard, &hub.FlowrCard, &hub.CakeDecocard};
+    for (size_t i = 0; i < std::size(kCards); ++i) {
+        const EventCard& c = kCards[i];
+        float x = -330.0f + 330.0f * float(i);
+        GameObject* card = s.Image(canvas, c.name, {x, 0}, {300, 420}, SceneSprite(c.sprite, {300, 420}));
+        auto& lock = card->AddComponent<LevelLock>();
+        lock._CoinToUnlock = c.price;
+        lock.EventNo = c.eventNo;
+        GameObject* play = s.Button(card, std::string(c.name) + "Play", {0, -160}, {200, 80});
+        s.OnClick(play, hub, "EventNumber", c.eventNo);
+        s.OnClick(play, hub, "EnventsPlay", std::string(c.scene));
+        *slots[i] = card;
+        hub.EventImageSprites.push_back(SceneSprite(c.sprite, {300, 420}));
+    }
+}
+
+void BuildTopBar(engine::SceneBuilder& s, GameObject* canvas, MainSelectionScript& hub) {
+    for (int i = 1; i <= 16; ++i) hub.Photos.push_back(SceneSprite("profile/pic_" + std::to_string(i), {120, 120}));
+    hub.MyPic = s.Image(canvas, "MyPic", {-330, 860}, {120, 120}, hub.Photos.front())->GetComponent<engine::Image>();
+    hub.ProfilePhotoOnBar = s.Image(canvas, "ProfilePhotoOnBar", {-460, 700}, {100, 100}, hub.Photos.front());
+    hub.PlayerName = s.Text(canvas, "PlayerName", {-180, 860}, {260, 60}, "")->GetComponent<engine::Text>();
+    GameObject* xpBack = s.Image(canvas, "XpBar", {-200, 760}, {300, 40}, SceneSprite("ui/bar_back", {300, 40}));
+    hub.fillbar = s.Image(xpBack, "fillbar", {0, 0}, {296, 36}, SceneSprite("ui/bar_fill", {296, 36}));
+    hub.LevelNoText = s.Text(canvas, "LevelNoText", {-20, 760}, {80, 60}, "");
+    GameObject* coins = s.Image(canvas, "CoinsBar", {160, 860}, {240, 80}, SceneSprite("ui/coin_bar", {240, 80}));
+    hub.CoinsAre = s.Text(coins, "CoinsAre", {30, 0}, {160, 60}, "00")->GetComponent<engine::Text>();
+}
+
+void BuildSounds(engine::SceneBuilder& s, MainSelectionScript& hub) {
+    GameObject* sounds = s.Object("Sounds");
+    for (int i = 1; i <= 3; ++i)
+        hub.SoundsArray.push_back(&s.Object("Click" + std::to_string(i), sounds)->AddComponent<engine::AudioSource>());
+    hub.SwapeSound = &s.Object("Swape", sounds)->AddComponent<engine::AudioSource>();
+}
+
+void BuildPanels(engine::SceneBuilder& s, GameObject* canvas, MainSelectionScript& hub) {
+    hub.EventUnlockedPanle = Hidden(s.Panel(canvas, "EventUnlockedPanle", {0, 0}, {900, 900}));
+    hub.EventImageShown = s.Image(hub.EventUnlockedPanle.Get(), "EventImageShown", {0, 100}, {300, 420});
+    GameObject* hintClose = s.Button(hub.EventUnlockedPanle.Get(), "EventUnlockedClose", {380, 380}, {90, 90});
+    hintClose->GetComponent<engine::Button>()->onClick.AddListener(
+        [panel = hub.EventUnlockedPanle] { if (panel) panel->SetActive(false); });
+    hub.MiniGamePanel = Hidden(s.Panel(canvas, "MiniGamePanel", {0, 0}, {900, 900}));
+    hub.EventsBackBtn = s.Button(canvas, "EventsBackBtn", {-460, -860}, {90, 90});
+
+    GameObject* rate = Hidden(s.Panel(canvas, "RateUsPopUp", {0, 0}, {800, 600}));
+    auto& popup = hub.gameObject()->AddComponent<PopupHandler_TQ>();
+    popup.SetEnabled(false);  // the hub's start decides
+    popup.rateUsPopUp = rate;
+    s.OnClick(s.Button(rate, "RateNowBtn", {0, -150}, {300, 100}), popup, "RateUs");
+    s.Button(rate, "RateLaterBtn", {300, 250}, {90, 90})->GetComponent<engine::Button>()->onClick.AddListener(
+        [r = engine::Ref<GameObject>(rate)] { if (r) r->SetActive(false); });
+
+    GameObject* exit = Hidden(s.Panel(canvas, "ExitPanel", {0, 0}, {800, 600}));
+    auto& exitKey = s.Object("BackKey", canvas)->AddComponent<exitScript1>();
+    exitKey.ExitPanel = exit;
+    s.OnClick(s.Button(exit, "ExitYesBtn", {-180, -150}, {300, 100}), exitKey, "ExitApplication");
+    s.OnClick(s.Button(exit, "ExitNoBtn", {180, -150}, {300, 100}), exitKey, "CloseExitPanel");
+
+    auto& offline = s.Object("ConnectionCheck", canvas)->AddComponent<CheckingConnections>();
+    offline.obj = Hidden(s.Panel(canvas, "NoInternetPanel", {0, 0}, {1080, 1920}));
+    s.Object("BannerArea", canvas)->AddComponent<HideAndShowBanner>();
+}
+}  // namespace
+
+void BuildHubScene(engine::SceneBuilder& s) {
+    GameObject* canvas = s.Canvas("Canvas");
+    s.Image(canvas, "Background", {0, 0}, {1080, 1920}, SceneSprite("hub/background", {1080, 1920}))
+        ->GetComponent<engine::Image>()
+        ->raycastTarget = false;
+    auto& hub = s.Object("MainSelection", canvas)->AddComponent<MainSelectionScript>();
+    BuildSounds(s, hub);
+    BuildTopBar(s, canvas, hub);
+    BuildCards(s, canvas, hub);
+    for (const HubButton& b : kButtons) s.OnClick(s.Button(canvas, b.name, b.position, {300, 110}), hub, b.handler);
+    hub.SoundBtn = canvas->Find("SoundBtn");
+    hub.soundIcons = {SceneSprite("ui/sound_off", {300, 110}), SceneSprite("ui/sound_on", {300, 110})};
+    BuildPanels(s, canvas, hub);
+    s.Object("MainItemsControler", canvas)->AddComponent<MainItemsControler>();
+}
+
+}  // namespace game

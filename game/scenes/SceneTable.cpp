@@ -1,0 +1,54 @@
+// Every scene name the game loads, with its build index.
+#include "game/scenes/SceneTable.h"
+
+#include <array>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/SceneBuilder.h"
+#include "engine/SceneManager.h"
+#include "game/scenes/ContestScene.h"
+
+namespace game {
+
+namespace {
+constexpr std::array kScenes{
+    SceneEntry{kSplashSceneName, 0, BuildSplashScene},
+    SceneEntry{"EventSelection", 1, BuildHubScene},
+    SceneEntry{"Loading", 2, BuildLoadingScene},
+    SceneEntry{"Loading2", 4, BuildLoading2Scene},
+    SceneEntry{"Starvane Paint", 5, BuildPlaceholderScene},
+    SceneEntry{"MainMenuOrlen", 6, BuildPlaceholderScene},
+    SceneEntry{"MainSelectionOrlen", 7, BuildPlaceholderScene},
+    SceneEntry{"SelectionMultiEvents", 8, BuildPlaceholderScene},
+    SceneEntry{"SelectionFreeMode", 9, BuildPlaceholderScene},
+    SceneEntry{"BookSelection", 10, BuildPlaceholderScene},
+    SceneEntry{"Invitation card", 11, BuildPlaceholderScene},
+    SceneEntry{"BouquetDecoration", 12, BuildPlaceholderScene},
+    SceneEntry{"Cakedecoration", 13, BuildPlaceholderScene},
+    SceneEntry{"MainSelection", 14, BuildPlaceholderScene},
+    SceneEntry{"Starvane", 15, BuildPlaceholderScene},
+    SceneEntry{"Multi-Starvane", 16, BuildPlaceholderScene},
+};
+
+int BuildIndexOf(const engine::SceneManager& scenes, std::string_view name) {
+    for (int i = 0; i < 64; ++i)
+        if (scenes.NameOf(i) == name) return i;
+    return -1;
+}
+}  // namespace
+
+std::span<const SceneEntry> SceneTable() { return kScenes; }
+
+void RegisterAllScenes(engine::SceneManager& scenes) {
+    for (const SceneEntry& e : kScenes) scenes.Register(std::string(e.name), e.buildIndex, e.build);
+    RegisterContestScene(scenes);
+    // Until the contest builder places the reward panel itself, it is added after it.
+    scenes.Register(std::string(kContestSceneName), BuildIndexOf(scenes, kContestSceneName),
+                    [](engine::SceneBuilder& s) {
+                        BuildContestScene(s);
+                        AddRewardPanel(s);
+                    });
+}
+
+}  // namespace game

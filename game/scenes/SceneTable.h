@@ -1,0 +1,39 @@
+#pragma once
+#include <span>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+class SceneBuilder;
+class SceneManager;
+}  // namespace engine
+
+namespace game {
+
+struct SceneEntry {
+    std::string_view name;
+    int buildIndex;
+    void (*build)(engine::SceneBuilder&);
+};
+
+// Every scene of the game but the contest, which registers itself.
+std::span<const SceneEntry> SceneTable();
+
+// The whole game: the table, then the contest with its reward panel.
+void RegisterAllScenes(engine::SceneManager& scenes);
+
+inline constexpr std::string_view kSplashSceneName = "Splash";
+
+void BuildSplashScene(engine::SceneBuilder& s);
+void BuildLoadingScene(engine::SceneBuilder& s);
+void BuildLoading2Scene(engine::SceneBuilder& s);
+void BuildHubScene(engine::SceneBuilder& s);
+// A screen still to come, with its way back to the hub.
+void BuildPlaceholderScene(engine::SceneBuilder& s);
+
+// The match reward panel, switched off, on the canvas `parent` of the contest scene.
+engine::GameObject* BuildRewardPanel(engine::SceneBuilder& s, engine::GameObject* parent);
+// The reward panel on a canvas of its own, for a contest scene built without it.
+void AddRewardPanel(engine::SceneBuilder& s);
+
+}  // namespace game
