@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+
+namespace game {
+
+class GameManager;
+
+// The versus panel's close: the match-start interstitial, then the in-play ad timer, the
+// clocks and the match set-up.
+class VersesPanel : public engine::Behaviour {
+public:
+    engine::Ref<GameManager> GameControler;
+
+    void CloseTheVerses();
+    void ActiveFalsePanel();
+
+    const engine::MethodTable& Methods() const override;
+
+private:
+    engine::Routine Closing();
+};
+
+}  // namespace game

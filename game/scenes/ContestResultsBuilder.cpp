@@ -1,0 +1,285 @@
+#include "game/scenes/ContestResultsBuilder.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/resources/Resources.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Checker.h"
+#include "game/core/ContestPanels.h"
+#include "game/core/DesciptionPanelOpen.h"
+#include "game/core/DressUp.h"
+#include "game/core/DressUpManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/MatchFinish.h"
+#include "game/core/MultiDescriptionPanel.h"
+#include "game/core/MultiplayerOpenentSelectionControler.h"
+#include "game/core/OtherChareterData.h"
+#include "game/core/TimesUpPanel.h"
+#include "game/core/TowSidedBg.h"
+#include "game/core/UIControler.h"
+#include "game/core/VersesPanel.h"
+#include "game/scenes/ContestBuild.h"
+#include "game/scenes/ContestCategories.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Sprite;
+
+namespace {
+// The names list's home; the built-in copy ships in the assets.
+constexpr const char* kNamesAddress = "https://static.sorvenna.game/opponents/File.txt";
+constexpr int kAvatarsPerGender = 4;
+
+engine::Text* TextIn(engine::SceneBuilder& s, GameObject* parent, std::string name, engine::Vec2 at, std::string text = "") {
+    return s.Text(parent, std::move(name), at, {300, 60}, std::move(text))->GetComponent<engine::Text>();
+}
+engine::Image* ImageIn(engine::SceneBuilder& s, GameObject* parent, std::string name, engine::Vec2 at, engine::Vec2 size,
+                       Sprite sprite = {}) {
+    engine::Image* image = s.Image(parent, std::move(name), at, size, std::move(sprite))->GetComponent<engine::Image>();
+    image->raycastTarget = false;
+    return image;
+}
+GameObject* Hidden(GameObject* go) {
+    go->SetActive(false);
+    return go;
+}
+
+void BuildOpponentIdentity(ContestBuild& b, GameObject* controllers) {
+    auto& c = b.s.Object("MultiplayerOpenentSelectionControler", controllers)->AddComponent<MultiplayerOpenentSelectionControler>();
+    c.Path = kNamesAddress;
+    c.namesFile = engine::Engine::Current().resources().LoadText("OpponentNames").value_or("");
+    const char* countries[] = {"India", "Westran", "Pakistan"};
+    const char* shown[] = {"Priya Sharma", "Emma Brooks", "Ayesha Khan"};
+    for (int t = 0; t < 3; ++t) {
+        OponentData d;
+        d.UserCountryName = countries[t];
+        d.OponentName = shown[t];
+        for (int i = 1; i <= kAvatarsPerGender; ++i) {
+            d.BoysIcons.push_back(SceneSprite(fmt::format("avatars/{}_boy_{:02}", countries[t], i), {160, 160}));
+            d.GirlsICons.push_back(SceneSprite(fmt::format("avatars/{}_girl_{:02}", countries[t], i), {160, 160}));
+        }
+        d.OpenentFlag.push_back(SceneSprite(fmt::format("flags/{}", countries[t]), {80, 50}));
+        c.oponent.oponentdata.push_back(std::move(d));
+    }
+}
+
+void BuildVersus(ContestBuild& b) {
+    engine::SceneBuilder& s = b.s;
+    GameObject* canvas = s.Canvas("VersesCanvas", 30);
+    GameObject* panel = s.Panel(canvas, "VersesPanel", {0, 0}, {1080, 1920}, SceneSprite("versus/bg", {1080, 1920}));
+    auto& verses = panel->AddComponent<VersesPanel>();
+    verses.GameControler = &b.gameManager;
+    panel->AddComponent<engine::Animator>(std::vector<engine::AnimatorState>{
+        {.name = "VersesIdle", .length = 0.1f},
+        {.name = "VersesCloses", .length = 0.5f, .tracks = {engine::AnimationTrack::LocalScale("", {{0, {1, 1, 1}}, {0.5f, {0, 0, 1}}})}},
+    }).defaultState = "VersesIdle";
+
+    auto& intro = panel->AddComponent<MultiDescriptionPanel>();
+    intro.TitleBar = s.Image(panel, "TitleBar", {0, 820}, {1080, 160}, SceneSprite("versus/title", {1080, 160}));
+    intro.Vrs = s.Image(panel, "Vrs", {-23, 900}, {260, 260}, SceneSprite("versus/vs", {260, 260}));
+    intro.MyPanel = s.Panel(panel, "MyPanel", {-200, 0}, {360, 480});
+    intro.OtherPanel = s.Panel(panel, "OtherPanel", {200, 0}, {360, 480});
+    intro.MyPanel->SetLocalScale({0, 0, 1});
+    intro.OtherPanel->SetLocalScale({0, 0, 1});
+    intro.MyBar = ImageIn(s, intro.MyPanel.Get(), "MyBar", {0, -200}, {300, 30}, SceneSprite("versus/bar", {300, 30}));
+    intro.OtherBar = ImageIn(s, intro.OtherPanel.Get(), "OtherBar", {0, -200}, {300, 30}, SceneSprite("versus/bar", {300, 30}));
+    intro.PlayerName = TextIn(s, intro.MyPanel.Get(), "PlayerName", {0, -150});
+    intro.BackBg = s.Image(panel, "BackBg", {0, 0}, {1080, 1920}, SceneSprite("versus/back", {1080, 1920}));
+    intro.flowers1 = Hidden(s.Image(panel, "flowers1", {-400, 700}, {200, 200}));
+    intro.flowers2 = Hidden(s.Image(panel, "flowers2", {400, 700}, {200, 200}));
+    intro.flowers3 = Hidden(s.Image(panel, "flowers3", {-400, -700}, {200, 200}));
+    intro.flowers4 = Hidden(s.Image(panel, "flowers4", {400, -700}, {200, 200}));
+    intro.TransitionSound = &s.Object("TransitionSound", panel)->AddComponent<engine::AudioSource>(engine::AudioClip{"TransitionSound", 0.3f});
+
+    GameObject* cards = Hidden(s.Panel(panel, "EventsCard", {0, -420}, {1000, 300}));
+    intro.EventsCard = cards;
+    cards->AddComponent<CardsAppear>();
+    // The strip's entrance ends in the event choice.
+    auto& strip = cards->AddComponent<engine::Animator>(std::vector<engine::AnimatorState>{
+        {.name = "CardsIn", .length = 1.0f, .events = {{1.0f, "ActiveEvent"}}},
+        {.name = "SelectionAnim", .length = 0.5f},
+    });
+    strip.defaultState = "CardsIn";
+    for (int i = 0; i < 4; ++i) {
+        GameObject* card = s.Image(cards, fmt::format("EventCard{}", i + 1), {-375.0f + 250.0f * float(i), 0}, {220, 280},
+                                   SceneSprite(fmt::format("versus/event_{}", i + 1), {220, 280}));
+        intro.GlowCards[size_t(i)] = Hidden(s.Image(card, fmt::format("GlowCard{}", i + 1), {0, 0}, {240, 300}));
+        intro.VideoBtns[size_t(i)] = s.Button(card, fmt::format("VideoBtn{}", i + 1), {0, -120}, {120, 60});
+    }
+    GameObject* start = Hidden(s.Button(panel, "startBtn", {0, -800}, {400, 120}, SceneSprite("versus/start", {400, 120})));
+    start->SetLocalScale({0, 0, 1});
+    s.OnClick(start, verses, "CloseTheVerses");
+    intro.startBtn = start;
+
+    GameObject* backdrop = s.Panel(panel, "TowSidedBg", {0, 300}, {1080, 600});
+    auto& faces = backdrop->AddComponent<TowSidedBg>();
+    faces.PlayerFace = ImageIn(s, backdrop, "PlayerFace", {-300, 0}, {200, 200});
+    faces.OponentFace = ImageIn(s, backdrop, "OponentFace", {300, 0}, {200, 200});
+    faces.PlayerID = TextIn(s, backdrop, "PlayerID", {-300, -140});
+    faces.OpenentID = TextIn(s, backdrop, "OpenentID", {300, -140});
+    faces.MyIamge = b.screen.MyProfilePhotos;
+    faces.VsParticle = &s.Object("VsParticle", backdrop)->AddComponent<engine::ParticleSystem>();
+}
+
+// The opponent's figure: one layer per slot with its own shapes (the first and last two are
+// never drawn, so every slot carries at least four).
+void BuildOpponentFigure(ContestBuild& b, OtherChareterData& r, GameObject* parent) {
+    GameObject* figure = Hidden(b.s.Object("OtherCharacter", parent, {153, 100, 90.4f}));
+    r.OtherCharacter = figure;
+    r.OtherCharWareAbles.assign(kSlotCount, nullptr);
+    r.OtherCharWareAblesScript.assign(kSlotCount, nullptr);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const ContestCategory& c = ContestCategoryOf(slot);
+        const std::string name = std::string(c.name);
+        GameObject* layer = b.s.Image(figure, "Other" + name, {0, 0}, {600, 980}, SceneSprite("opponent/" + name + "_default", {600, 980}));
+        layer->GetComponent<engine::Image>()->raycastTarget = false;
+        auto& family = layer->AddComponent<DressUp>();
+        family.targetChObject = layer;
+        const int shapes = std::max<int>(4, int(c.tiers.size()));
+        for (int i = 1; i <= shapes; ++i) family.TargetChObjectShapesAssign.push_back(SceneSprite(fmt::format("opponent/{}_{:02}", name, i), {600, 980}));
+        if (c.slot == myDress::Hair)
+            for (int i = 0; i < shapes; ++i) family.TargetChObjectShapesAssignPositions.push_back({-18.6f, 418.5f, 0});
+        r.OtherCharWareAbles[size_t(slot)] = layer;
+        r.OtherCharWareAblesScript[size_t(slot)] = &family;
+        if (c.slot == myDress::Skin) {
+            r.OtherFace = ImageIn(b.s, layer, "OtherFace", {-10, 380}, {220, 280});
+            for (int i = 1; i <= shapes; ++i) r.OtherFaces.push_back(SceneSprite(fmt::format("opponent/face_{:02}", i), {220, 280}));
+        }
+    }
+    r.DefaultLips = SceneSprite("opponent/Lips_default", {600, 980});
+    r.DefaultHair = SceneSprite("opponent/Hair_default", {600, 980});
+    r.DefaultEye = SceneSprite("opponent/Eye_default", {600, 980});
+}
+
+void BuildCards(ContestBuild& b, OtherChareterData& r, GameObject* parent) {
+    engine::SceneBuilder& s = b.s;
+    GameObject* cards = Hidden(s.Panel(parent, "UnlockCards", {0, -300}, {1080, 900}));
+    r.UnlockCards = cards;
+    r.InWin = Hidden(s.Panel(parent, "InWin", {0, 600}, {800, 200}));
+    r.InLose = Hidden(s.Panel(parent, "InLose", {0, 600}, {800, 200}));
+    GameObject* extra = s.Button(r.InLose.Get(), "GetExtraTimeBtn", {0, -100}, {300, 100});
+    (void)extra;  // bound behind the video lock by the match's reward wiring
+    GameObject* all = s.Button(cards, "UnlockAllBtn", {0, -420}, {400, 100});
+    (void)all;
+    s.OnClick(s.Button(cards, "ContinueBtn", {300, -420}, {200, 100}), r, "NextBtnClicked");
+    ItemsToUnlock& u = r.itemsToUnlock;
+    u.HotTag = SceneSprite("ui/tag_hot", {50, 50});
+    u.PremiumTag = SceneSprite("ui/tag_premium", {50, 50});
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const std::string name = std::string(ContestCategoryOf(slot).name);
+        GameObject* card = s.Image(cards, "Card" + name, {-450.0f + 150.0f * float(slot % 7), 300.0f - 200.0f * float(slot / 7)}, {130, 180});
+        u.itemsImages.push_back(card);
+        u.Tag.push_back(s.Image(card, "Tag", {50, 70}, {50, 50}));
+        u.Unlocked.push_back(Hidden(s.Image(card, "Unlocked", {0, 0}, {130, 180})));
+        u.unlockVediobtn.push_back(s.Button(card, "unlockVediobtn", {0, -70}, {110, 40}));
+        u.ItemsPoints.push_back(TextIn(s, card, "ItemsPoints", {0, -100}));
+    }
+    auto cardOf = [&](myDress slot) { return u.itemsImages[size_t(Slot(slot))]; };
+    r.longDressCard = cardOf(myDress::LongDress);
+    r.FrockCard = cardOf(myDress::Frock);
+    r.ShortDresscard = cardOf(myDress::ShortFrock);
+    r.ShirtDress = cardOf(myDress::Suit);
+    r.earingCard = cardOf(myDress::Earing);
+    r.NacklaceCard = cardOf(myDress::Nacklace);
+}
+
+void BuildResults(ContestBuild& b, MatchFinish& finish) {
+    engine::SceneBuilder& s = b.s;
+    GameObject* canvas = s.Canvas("ResultsCanvas", 25);
+    GameObject* root = s.Object("OtherChareterData", canvas);
+    auto& r = root->AddComponent<OtherChareterData>();
+    r.gamecontroler = &b.gameManager;
+    r.matchFinish = &finish;
+    finish.otherChareterData = &r;
+    b.gameManager.otherChareterData = &r;
+    r.UpBar = s.Panel(root, "UpBar", {0, 1100}, {1080, 200});
+    r.LowerBar = s.Panel(root, "LowerBar", {0, -1100}, {1080, 300});
+    r.YourTotalScoreText = TextIn(s, r.LowerBar.Get(), "YourTotalScoreText", {-250, 0}, " 0");
+    r.OponetTotalScoreText = TextIn(s, r.LowerBar.Get(), "OponetTotalScoreText", {250, 0}, "0");
+    r.PanelForWait = Hidden(s.Panel(root, "PanelForWait", {0, 0}, {800, 500}));
+    r.WaitMin = TextIn(s, r.PanelForWait.Get(), "WaitMin", {-60, 0}, "00");
+    r.WaitSec = TextIn(s, r.PanelForWait.Get(), "WaitSec", {60, 0}, "00");
+    r.WaitOtherIcon = ImageIn(s, r.PanelForWait.Get(), "WaitOtherIcon", {0, 150}, {160, 160});
+    r.WaitOtherFlag = ImageIn(s, r.PanelForWait.Get(), "WaitOtherFlag", {100, 150}, {80, 50});
+    GameObject* figures = s.Object("Figures", root);
+    r.MyCharParentObj = s.Object("MyCharParentObj", figures);
+    GameObject* otherParent = s.Object("OtherCharParentObj", figures);
+    BuildOpponentFigure(b, r, otherParent);
+    r.OtherIcon = ImageIn(s, root, "OtherIcon", {300, 800}, {120, 120});
+    r.MyIcon = ImageIn(s, root, "MyIcon", {-300, 800}, {120, 120});
+    r.NextbtnMultiEvent = Hidden(s.Button(root, "NextbtnMultiEvent", {0, -800}, {300, 100}));
+    r.YouWinningImg = Hidden(s.Image(root, "YouWinningImg", {0, 500}, {600, 200}));
+    r.LoseImage = Hidden(s.Image(root, "LoseImage", {0, 500}, {600, 200}));
+    r.OtherWinnerImg = Hidden(s.Image(root, "OtherWinnerImg", {0, 500}, {600, 200}));
+    r.MyPlayerEffect = Hidden(s.Object("MyPlayerEffect", root));
+    r.OpponentPlayerEffect = Hidden(s.Object("OpponentPlayerEffect", root));
+    r.PlyerHand = Hidden(s.Image(root, "PlyerHand", {-700, -200}, {200, 200}));
+    r.OpponentHand = Hidden(s.Image(root, "OpponentHand", {700, -200}, {200, 200}));
+    r.PlayerHandItem = ImageIn(s, r.PlyerHand.Get(), "PlayerHandItem", {0, 0}, {200, 200});
+    r.OpponentHandItem = ImageIn(s, r.OpponentHand.Get(), "OpponentHandItem", {0, 0}, {200, 200});
+    r.PlayerItemsParticle = Hidden(s.Object("PlayerItemsParticle", root));
+    r.opponetItemsParticle = Hidden(s.Object("opponetItemsParticle", root));
+    r.tabSound = &s.Object("tabSound", root)->AddComponent<engine::AudioSource>(engine::AudioClip{"tabSound", 0.2f});
+    BuildCards(b, r, root);
+}
+
+void BuildPanels(ContestBuild& b) {
+    engine::SceneBuilder& s = b.s;
+    UIControler& ui = b.screen;
+    if (GameObject* up = ui.TimesUpPanel.Get()) {
+        auto& t = up->AddComponent<TimesUpPanel>();
+        t.sec = TextIn(s, up, "TimesUpSec", {0, 0}, "10");
+        t.FailedPanel = b.gameManager.FailedPanelOfMulti;
+        t.WantToModifyPanel = ui.WantToSubmitPanelBeforeTime;
+        // The panel's wiring: its entrance starts the countdown.
+        up->AddComponent<engine::Animator>(std::vector<engine::AnimatorState>{
+            {.name = "TimesUpIn", .length = 0.2f, .events = {{0.1f, "TimerStart"}}},
+        }).defaultState = "TimesUpIn";
+    }
+    if (GameObject* failed = b.gameManager.FailedPanelOfMulti.Get()) {
+        auto& f = failed->AddComponent<FailedPanelScript>();
+        f.WantToExitPanel = Hidden(s.Panel(failed, "WantToExitPanel", {0, 0}, {600, 400}));
+        f.TimerPanel = Hidden(s.Panel(failed, "TimerPanel", {0, 300}, {600, 200}));
+    }
+    if (GameObject* d = ui.DescriptionPanel.Get()) {
+        auto& p = d->AddComponent<DesciptionPanelOpen>();
+        p.Icon = s.Image(d, "DescriptionIcon", {-996, -496.8f}, {300, 300});
+        p.bg = s.Image(d, "DescriptionBg", {0, 0}, {900, 1200});
+        p.bridelTitle = s.Text(d, "bridelTitle", {0, 400}, {800, 80}, "The Bride");
+        p.BridelDescription = s.Text(d, "BridelDescription", {0, 0}, {800, 400}, "");
+        p.LetsStyleBtn = s.Button(d, "LetsStyleBtn", {0, -500}, {400, 120});
+        p.Levebtn = Hidden(s.Button(d, "Levebtn", {400, 800}, {100, 100}));
+        s.OnClick(p.LetsStyleBtn.Get(), p, "OnLetsGoBtn");
+    }
+    GameObject* comments = s.Object("Comments", s.Canvas("CommentsCanvas", 15));
+    auto& gen = comments->AddComponent<CommentsGeneratorOnStart>();
+    auto bubble = [](std::string name) {
+        return engine::Template{"Comments/" + name, [name](engine::Engine& e, GameObject* parent) {
+                                    GameObject* go = e.CreateObject(name, parent);
+                                    e.CreateObject("emoji", go);
+                                    return go;
+                                }};
+    };
+    gen.PlayerCommentsArea = bubble("PlayerComment");
+    gen.OponentCommentsArea = bubble("OponentComment");
+}
+}  // namespace
+
+void BuildContestResults(ContestBuild& b) {
+    GameObject* controllers = b.gameManager.gameObject()->parent();
+    auto& finish = b.gameManager.gameObject()->AddComponent<MatchFinish>();
+    finish.gameManager = &b.gameManager;
+    BuildOpponentIdentity(b, controllers);
+    BuildVersus(b);
+    BuildResults(b, finish);
+    BuildPanels(b);
+}
+
+}  // namespace game
