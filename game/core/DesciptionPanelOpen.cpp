@@ -45,7 +45,9 @@ void Close(engine::GameObject& panel, const engine::Ref<engine::GameObject>& bg,
 
 void DesciptionPanelOpen::OnEnable() {
     PlaceForOpening(Icon, {LetsStyleBtn, bg, bridelTitle, BridelDescription});
-    auto hold = [this] {
+    const unsigned showing = ++opening_;
+    auto hold = [this, showing] {
+        if (showing != opening_) return;
         holding_ = true;
         engine::Time::SetTimeScale(kSlow);
     };
@@ -63,6 +65,7 @@ void DesciptionPanelOpen::OnLetsGoBtn() {
 }
 
 void DesciptionPanelOpen::DisablePop() {
+    ++opening_;
     holding_ = false;
     engine::Time::SetTimeScale(1);
 }

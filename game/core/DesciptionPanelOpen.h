@@ -23,6 +23,7 @@ public:
 
 private:
     bool holding_ = false;  // the slow hold is on: only its end restores the time scale
+    unsigned opening_ = 0;  // this showing's number: a chain left or replaced must not start the hold
 };
 
 // The free mode's description panel: the same chain with sounds, closing itself after 5 s.

@@ -1,0 +1,154 @@
+// The opponent-names list: downloaded text is parsed before anything is written; a failed
+// or damaged download keeps the earlier copy; offline reads the built-in copy only.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "LoopbackServer.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/core/GameConstant.h"
+#include "game/core/MultiplayerOpenentSelectionControler.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/web/WebClient.h"
+
+namespace game::testing {
+namespace {
+
+const std::string kEarlier = R"({"version":"1","IndianBoysNames":["Arjun"]})";
+const std::string kValid = R"({"version":"2","WestranGirlsName":["Emma","Olivia"],"PakistaniSurNames":["Khan"]})";
+const std::string kBuiltIn = R"({"version":"builtin","IndianGirlsNames":["Priya"]})";
+
+std::filesystem::path FreshRoot() {
+    static std::atomic<int> counter{0};
+    auto p = std::filesystem::temp_directory_path() /
+             ("sorvenna-names-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(p);
+    return p;
+}
+
+struct NamesFixture : ::testing::Test {
+    std::filesystem::path root = FreshRoot();
+    platform::DataFolder folder{root};
+    engine::Engine e{engine::EngineOptions{.seed = 3}};
+    platform::Device device;
+    LoopbackServer server{{
+        {"/valid", {"200 OK", kValid}},
+        {"/broken", {"200 OK", "{\"version\": [unclosed"}},
+        {"/array", {"200 OK", "[\"not\",\"an\",\"object\"]"}},
+    }};
+    platform::WebClient client{e, {.timeoutSeconds = 0.5, .allowLoopbackHttp = true, .clock = &e.stopwatch()}};
+    MultiplayerOpenentSelectionControler* controller = nullptr;
+
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        engine::Log::StartCapture();
+        MultiplayerOpenentSelectionControler::Instance = nullptr;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+
+    std::string CacheFile() const { return (root / "Sorvenna DressUp" / "File.txt").string(); }
+    std::optional<std::string> Cached() const { return platform::Files::ReadAllText(CacheFile()); }
+
+    // An earlier good copy on disk and in the store, as a previous visit left them.
+    void SeedEarlierCopy() {
+        std::filesystem::create_directories(root / "Sorvenna DressUp");
+        ASSERT_TRUE(platform::Files::WriteAllText(CacheFile(), kEarlier));
+        engine::Prefs::SetString(GameConstant::SaveJsonData, kEarlier);
+    }
+
+    void StartController(const std::string& path) {
+        auto* go = e.CreateObject("MultiplayerOpenentSelectionControler");
+        controller = &go->AddComponent<MultiplayerOpenentSelectionControler>();
+        controller->Path = server.Url(path);
+        controller->namesFile = kBuiltIn;
+        controller->oponent.oponentdata.resize(3);
+        e.Step();
+    }
+
+    // Steps until no request is running, waiting on the sockets between steps.
+    void FinishDownload() {
+        for (int i = 0; i < 600 && client.activeCount() > 0; ++i) {
+            client.WaitForActivity(20);
+            e.Step();
+        }
+        e.Step();
+        ASSERT_EQ(client.activeCount(), 0u);
+    }
+};
+
+TEST(OpponentNames, ParsesAnObjectByFieldLeavingMissingFieldsEmpty) {
+    engine::Log::SetEcho(false);
+    auto names = ParseNames(kValid);
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->version, "2");
+    EXPECT_EQ(names->WestranGirlsName, (std::vector<std::string>{"Emma", "Olivia"}));
+    EXPECT_EQ(names->PakistaniSurNames, (std::vector<std::string>{"Khan"}));
+    EXPECT_TRUE(names->IndianBoysNames.empty());
+    EXPECT_TRUE(names->WestranBoysName.empty());
+    for (const char* bad : {"", "{", "[1,2]", "\"text\"", "42", "null"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(ParseNames(bad));
+    }
+}
+
+TEST_F(NamesFixture, AValidDownloadIsWrittenToTheFileAndTheStoreAndRead) {
+    SeedEarlierCopy();
+    StartController("/valid");
+    EXPECT_EQ(MultiplayerOpenentSelectionControler::Instance.Get(), controller);
+    FinishDownload();
+    EXPECT_EQ(Cached(), kValid);
+    EXPECT_EQ(engine::Prefs::GetString(GameConstant::SaveJsonData), kValid);
+    EXPECT_EQ(controller->Getdata, kValid);
+    EXPECT_EQ(controller->playerNames.version, "2");
+    EXPECT_EQ(controller->playerNames.WestranGirlsName.size(), 2u);
+    EXPECT_TRUE(engine::Log::Contains("DONE Download"));
+    EXPECT_TRUE(engine::Log::Contains("tempNm="));  // the download ends in a fresh identity draw
+    // Atomic: no temporary file is left beside the list.
+    int files = 0;
+    for (auto& entry : std::filesystem::directory_iterator(root / "Sorvenna DressUp")) files += entry.is_regular_file();
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(NamesFixture, AFailedOrDamagedDownloadKeepsTheEarlierCopy) {
+    for (const char* path : {"/broken", "/array", "/missing", "/silent"}) {
+        SCOPED_TRACE(path);
+        SeedEarlierCopy();
+        engine::Log::StartCapture();
+        StartController(path);
+        if (std::string(path) == "/silent") e.RunFor(0.6);  // past the client's time-out
+        FinishDownload();
+        EXPECT_EQ(Cached(), kEarlier);
+        EXPECT_EQ(engine::Prefs::GetString(GameConstant::SaveJsonData), kEarlier);
+        EXPECT_TRUE(controller->Getdata.empty());
+        EXPECT_TRUE(controller->playerNames.version.empty());
+        EXPECT_FALSE(engine::Log::Contains("DONE Download"));
+        e.DestroyImmediate(controller->gameObject());
+        e.Step();
+    }
+}
+
+TEST_F(NamesFixture, OfflineReadsTheBuiltInCopyAndTouchesNeitherFileNorStore) {
+    device.internetReachability = platform::NetworkReachability::NotReachable;
+    StartController("/valid");
+    EXPECT_EQ(client.activeCount(), 0u);
+    e.RunFrames(5);
+    EXPECT_EQ(controller->playerNames.version, "builtin");
+    EXPECT_EQ(controller->playerNames.IndianGirlsNames, (std::vector<std::string>{"Priya"}));
+    EXPECT_FALSE(std::filesystem::exists(root / "Sorvenna DressUp"));
+    EXPECT_FALSE(engine::Prefs::HasKey(GameConstant::SaveJsonData));
+    EXPECT_FALSE(engine::Log::Contains("1*********************************"));
+}
+
+}  // namespace
+}  // namespace game::testing
