@@ -57,6 +57,7 @@ void BuildDemoScene(engine::SceneBuilder& s) {
 
 }  // namespace
 
-void RegisterDemoScene(engine::SceneManager& scenes) { scenes.Register(kDemoSceneName, 0, BuildDemoScene); }
+// Past the game's own build indexes: the demo is not part of the game's scene list.
+void RegisterDemoScene(engine::SceneManager& scenes) { scenes.Register(kDemoSceneName, kDemoBuildIndex, BuildDemoScene); }
 
 }  // namespace app

@@ -36,6 +36,7 @@ private:
 };
 
 inline constexpr const char* kDemoSceneName = "Demo";
+inline constexpr int kDemoBuildIndex = 100;
 
 void RegisterDemoScene(engine::SceneManager& scenes);
 

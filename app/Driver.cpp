@@ -161,10 +161,15 @@ void Driver::AddBuiltIns() {
         engine::GameObject& go = ActiveObject(c.rest);
         const std::string path = go.Path();
         engine::Vec2 at = e.events().ScreenPositionOf(go);
+        // What lies on top there now: when it is not the target, something covers it.
+        const engine::GameObject* hit = e.events().HitTest(at).target;
+        const std::string hitPath = hit ? hit->Path() : std::string();
         e.events().QueuePointerDown(at);
         e.events().QueuePointerUp(at);
         Steps(1);
-        return Answer{{"target", path}, {"at", PointJson(at)},
+        return Answer{{"target", path},
+                      {"at", PointJson(at)},
+                      {"hit", hit ? Answer(hitPath) : Answer(nullptr)},
                       {"selected", PathOrNull(e.events().currentSelectedGameObject())}};
     });
     auto pointer = [this, &e](const char* cmd, void (engine::EventSystem::*queue)(engine::Vec2)) {

@@ -6,15 +6,17 @@
 #include <thread>
 
 #include "app/DemoScene.h"
+#include "app/AdCommands.h"
 #include "app/Driver.h"
 #include "app/GameCommands.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "game/scenes/ContestScene.h"
+#include "game/scenes/SceneTable.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/services/OutsideServices.h"
+#include "platform/web/WebClient.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -22,8 +24,8 @@ namespace fs = std::filesystem;
 namespace {
 
 void RegisterScenes(engine::SceneManager& scenes) {
+    game::RegisterAllScenes(scenes);
     RegisterDemoScene(scenes);
-    game::RegisterContestScene(scenes);
 }
 
 }  // namespace
@@ -37,12 +39,14 @@ Session::Session(const Options& options)
     folder_ = std::make_unique<platform::DataFolder>(dataDir_);
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{options.seed, options.dt});
     device_ = std::make_unique<platform::Device>();
+    web_ = std::make_unique<platform::WebClient>(*engine_);
     if (!ec) engine_->SetPreferenceStore(engine::OpenSqlitePreferenceStore(dataDir_ / "prefs.db"));
     platform::services::OutsideServices::SetDataFolder(dataDir_);
     RegisterScenes(engine_->scenes());
 }
 
 Session::~Session() {
+    web_.reset();
     device_.reset();
     engine_.reset();
     folder_.reset();
@@ -63,6 +67,7 @@ bool Session::Start(std::string& error) {
 int Session::RunScript(std::istream& in, std::ostream& out) {
     Driver driver(*engine_, [this] { Quit(); });
     AddGameCommands(driver);
+    AddAdCommands(driver);
     driver.RunScript(in, out);
     Quit();  // the end of a script is the end of the run
     return 0;

@@ -13,15 +13,16 @@ class Engine;
 namespace platform {
 class DataFolder;
 class Device;
+class WebClient;
 }  // namespace platform
 
 namespace app {
 
-// The scene a run starts in when --scene is not given.
-inline constexpr const char* kFirstScene = "Demo";
+// The scene a run starts in when --scene is not given: the game's own first scene.
+inline constexpr const char* kFirstScene = "Splash";
 
 // One run of the game: the data folder (with the log file and the store), the engine, the
-// device and the scenes, set up in that order and torn down in reverse. The executable
+// device, the web client and the scenes, set up in that order and torn down in reverse. The executable
 // makes one; tests make one on a temporary data folder.
 //   app::Session s(options);
 //   if (!s.Start(error)) ...;
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<platform::DataFolder> folder_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<platform::Device> device_;
+    std::unique_ptr<platform::WebClient> web_;
     bool quitDone_ = false;
 };
 

@@ -142,7 +142,7 @@ void Engine::RunStarts() {
 void Engine::RunUpdates(std::vector<Behaviour*>& list, bool late) {
     // Behaviours added meanwhile wait for the next step (their Start comes first).
     const size_t n = list.size();
-    constexpr size_t kAhead = 8;  // the list is dense, the behaviours are not: fetch ahead
+    constexpr size_t kAhead = 16;  // the list is dense, the behaviours are not: fetch ahead
     for (size_t i = 0; i < n; ++i) {
         if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
         Behaviour* b = list[i];

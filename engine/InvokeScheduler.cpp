@@ -10,13 +10,50 @@ namespace engine {
 InvokeScheduler::InvokeScheduler(const Clocks& clocks) : clocks_(clocks) {
     calls_.reserve(256);
     freeSlots_.reserve(256);
-    heap_.reserve(256);
+    sorted_.reserve(256);
+    incoming_.reserve(256);
+    merged_.reserve(256);
     deferred_.reserve(64);
 }
 
 void InvokeScheduler::Push(Key k) {
-    heap_.push_back(k);
-    std::push_heap(heap_.begin(), heap_.end(), Later);
+    incoming_.push_back(k);
+    std::push_heap(incoming_.begin(), incoming_.end(), Later{});
+}
+
+const InvokeScheduler::Key* InvokeScheduler::First() const {
+    const Key* run = head_ < sorted_.size() ? &sorted_[head_] : nullptr;
+    const Key* heap = incoming_.empty() ? nullptr : &incoming_.front();
+    if (!run) return heap;
+    if (!heap) return run;
+    return Later{}(*run, *heap) ? heap : run;
+}
+
+InvokeScheduler::Key InvokeScheduler::PopFirst() {
+    if (head_ < sorted_.size() && (incoming_.empty() || !Later{}(sorted_[head_], incoming_.front())))
+        return sorted_[head_++];
+    std::pop_heap(incoming_.begin(), incoming_.end(), Later{});
+    Key k = incoming_.back();
+    incoming_.pop_back();
+    return k;
+}
+
+void InvokeScheduler::MergeIfWorthIt() {
+    const size_t remaining = sorted_.size() - head_;
+    if (incoming_.size() >= 32 && incoming_.size() * 4 >= remaining) {
+        // Repeating calls come back in the order they fired, so the heap is often sorted already.
+        if (!std::is_sorted(incoming_.begin(), incoming_.end(), Earlier{}))
+            std::sort(incoming_.begin(), incoming_.end(), Earlier{});
+        merged_.clear();
+        std::merge(sorted_.begin() + std::ptrdiff_t(head_), sorted_.end(), incoming_.begin(), incoming_.end(),
+                   std::back_inserter(merged_), Earlier{});
+        sorted_.swap(merged_);
+        head_ = 0;
+        incoming_.clear();
+    } else if (head_ > 0 && head_ >= remaining) {
+        sorted_.erase(sorted_.begin(), sorted_.begin() + std::ptrdiff_t(head_));
+        head_ = 0;
+    }
 }
 
 void InvokeScheduler::Free(uint32_t slot) {
@@ -26,6 +63,10 @@ void InvokeScheduler::Free(uint32_t slot) {
 
 void InvokeScheduler::Schedule(Behaviour& owner, const MethodTable::Entry& method, double delay, double period) {
     uint32_t slot;
+    if (freeSlots_.empty() && calls_.size() >= (size_t(1) << kSlotBits)) {
+        Log::Error("{} couldn't schedule '{}': too many delayed calls pending", DescribeOwner(owner), method.name);
+        return;
+    }
     if (!freeSlots_.empty()) {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
@@ -34,7 +75,7 @@ void InvokeScheduler::Schedule(Behaviour& owner, const MethodTable::Entry& metho
         calls_.emplace_back();
     }
     calls_[slot] = Call{&owner, owner.life(), &method, period, false, true};
-    Push(Key{clocks_.time + delay, nextSeq_++, slot});
+    Push(Key{Nanos(clocks_.time + delay), (nextSeq_++ << kSlotBits) | slot});
 }
 
 bool InvokeScheduler::Matches(const Call& c, const Behaviour& owner, std::string_view name) const {
@@ -58,36 +99,43 @@ size_t InvokeScheduler::PendingCount() const {
 void InvokeScheduler::Clear() {
     calls_.clear();
     freeSlots_.clear();
-    heap_.clear();
+    sorted_.clear();
+    incoming_.clear();
+    head_ = 0;
     deferred_.clear();
 }
 
 void InvokeScheduler::FireDue() {
     const uint64_t limit = nextSeq_;  // calls scheduled from here on wait for the next step
-    const double now = clocks_.time + kTimeEpsilon;
-    while (!heap_.empty() && heap_.front().due <= now) {
-        std::pop_heap(heap_.begin(), heap_.end(), Later);
-        const Key key = heap_.back();
-        heap_.pop_back();
-        Call& call = calls_[key.slot];
+    const int64_t now = Nanos(clocks_.time + kTimeEpsilon);
+    for (const Key* first = First(); first && first->due <= now; first = First()) {
+        const Key key = PopFirst();
+        const uint32_t slot = key.slot();
+        Call& call = calls_[slot];
         if (call.cancelled || !call.life->alive) {
-            Free(key.slot);
+            Free(slot);
             continue;
         }
-        if (key.seq >= limit) {
+        if (key.seq() >= limit) {
             deferred_.push_back(key);
             continue;
         }
         // Read before the call: it may schedule, which may grow calls_.
         Behaviour* owner = call.owner;
         const MethodTable::Entry* method = call.method;
-        if (call.period >= 0) deferred_.push_back(Key{key.due + std::max(call.period, 1e-6), nextSeq_++, key.slot});
-        else Free(key.slot);
+        if (call.period >= 0) {
+            // Whole periods from the due time, so a repeating call keeps its beat.
+            const int64_t period = std::max<int64_t>(Nanos(call.period), 1000);
+            deferred_.push_back(Key{key.due + period, (nextSeq_++ << kSlotBits) | slot});
+        } else {
+            Free(slot);
+        }
         Engine::Current().Guarded("delayed call", owner, method->name,
                                   [&] { method->call(*owner, MethodArg{}); });
     }
     for (const Key& k : deferred_) Push(k);
     deferred_.clear();
+    MergeIfWorthIt();
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,8 @@ public:
     void Clear();
 
 private:
-    // A call lives in a slot; the heap orders small keys naming slots, so reordering moves
-    // no handles. Each slot in use has exactly one key, in the heap or in deferred_.
+    // A call lives in a slot; its key names the slot, so reordering moves no handles. Each
+    // slot in use has exactly one key, in sorted_, incoming_ or deferred_.
     struct Call {
         Behaviour* owner = nullptr;
         LifeToken life;
@@ -37,20 +38,40 @@ private:
         bool cancelled = false;
         bool inUse = false;
     };
+    // Due time in whole nanoseconds of game time, then scheduling order with the slot in the
+    // low bits: sixteen bytes, compared without branches.
     struct Key {
-        double due;
-        uint64_t seq;
-        uint32_t slot;
+        int64_t due;
+        uint64_t seqSlot;
+        uint64_t seq() const { return seqSlot >> kSlotBits; }
+        uint32_t slot() const { return uint32_t(seqSlot & ((uint64_t(1) << kSlotBits) - 1)); }
     };
-    static bool Later(const Key& a, const Key& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
+    static constexpr int kSlotBits = 24;  // up to 16 million pending calls
+    struct Later {
+        bool operator()(const Key& a, const Key& b) const {
+            return (a.due > b.due) | ((a.due == b.due) & (a.seqSlot > b.seqSlot));
+        }
+    };
+    struct Earlier {
+        bool operator()(const Key& a, const Key& b) const { return Later{}(b, a); }
+    };
+    static int64_t Nanos(double seconds) { return int64_t(std::llround(seconds * 1e9)); }
+
     void Push(Key k);
+    const Key* First() const;
+    Key PopFirst();
+    void MergeIfWorthIt();
     void Free(uint32_t slot);
     bool Matches(const Call& c, const Behaviour& owner, std::string_view name) const;
 
     const Clocks& clocks_;
     std::vector<Call> calls_;
     std::vector<uint32_t> freeSlots_;
-    std::vector<Key> heap_;
+    // Pending keys: a sorted run read from head_ (taking the first is free), and a heap of
+    // those added since the last merge. They merge once the heap holds a fair share of all,
+    // so each key costs a few steps of bookkeeping however many are pending.
+    std::vector<Key> sorted_, incoming_, merged_;
+    size_t head_ = 0;
     std::vector<Key> deferred_;
     uint64_t nextSeq_ = 0;
 };

@@ -19,6 +19,7 @@ protected:
         app::Options o;
         o.headless = true;
         o.dataDir = dir.path();
+        o.scene = app::kDemoSceneName;
         session = std::make_unique<app::Session>(o);
         std::string error;
         EXPECT_TRUE(session->Start(error)) << error;
@@ -51,10 +52,10 @@ struct Exchange {
 // One script against the demo scene, answer by answer, in order.
 TEST_F(DemoDriver, AnswersAScriptLineByLine) {
     const Exchange script[] = {
-        {"scene", R"j({"ok":true,"cmd":"scene","scene":"Demo","index":0})j"},
+        {"scene", R"j({"ok":true,"cmd":"scene","scene":"Demo","index":100})j"},
         {"text Canvas/Status", R"j({"ok":true,"cmd":"text","path":"Canvas/Status","text":"Not tapped"})j"},
         {"tap PlayButton",
-         R"j({"ok":true,"cmd":"tap","target":"Canvas/PlayButton","at":[540.0,960.0],"selected":"Canvas/PlayButton"})j"},
+         R"j({"ok":true,"cmd":"tap","target":"Canvas/PlayButton","at":[540.0,960.0],"hit":"Canvas/PlayButton","selected":"Canvas/PlayButton"})j"},
         {"text Status", R"j({"ok":true,"cmd":"text","path":"Canvas/Status","text":"Tapped once"})j"},
         {"text Canvas/PlayButton", R"j({"ok":true,"cmd":"text","path":"Canvas/PlayButton","text":"Play"})j"},
         {"tree Canvas/Banner",
@@ -104,7 +105,7 @@ TEST_F(DemoDriver, ABadCommandGetsItsErrorAndTheRunGoesOn) {
 }
 
 TEST_F(DemoDriver, CommentsAndBlankLinesGetNoAnswer) {
-    EXPECT_EQ(Run("# a note\n\n   \nscene\n"), R"j({"ok":true,"cmd":"scene","scene":"Demo","index":0})j" "\n");
+    EXPECT_EQ(Run("# a note\n\n   \nscene\n"), R"j({"ok":true,"cmd":"scene","scene":"Demo","index":100})j" "\n");
 }
 
 TEST_F(DemoDriver, QuitAnswersThenEndsTheScript) {

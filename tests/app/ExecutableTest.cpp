@@ -28,11 +28,11 @@ TEST(Executable, AnswersAScriptAgainstTheDemoScene) {
     TempDir dir;
     const auto script = dir.path() / "script.txt";
     std::ofstream(script) << "scene\ntap PlayButton\ntext Canvas/Status\nbogus\nwait 0.5\nquit\nscene\n";
-    Result r = RunBinary("--headless --seed 7 --data-dir " + dir.path().string() + " --script " + script.string(), dir.path());
+    Result r = RunBinary("--headless --scene Demo --seed 7 --data-dir " + dir.path().string() + " --script " + script.string(), dir.path());
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out,
-              R"j({"ok":true,"cmd":"scene","scene":"Demo","index":0})j" "\n"
-              R"j({"ok":true,"cmd":"tap","target":"Canvas/PlayButton","at":[540.0,960.0],"selected":"Canvas/PlayButton"})j" "\n"
+              R"j({"ok":true,"cmd":"scene","scene":"Demo","index":100})j" "\n"
+              R"j({"ok":true,"cmd":"tap","target":"Canvas/PlayButton","at":[540.0,960.0],"hit":"Canvas/PlayButton","selected":"Canvas/PlayButton"})j" "\n"
               R"j({"ok":true,"cmd":"text","path":"Canvas/Status","text":"Tapped once"})j" "\n"
               R"j({"ok":false,"cmd":"bogus","error":"unknown command 'bogus' (try help)"})j" "\n"
               R"j({"ok":true,"cmd":"wait","steps":30,"time":0.516667})j" "\n"

@@ -88,7 +88,7 @@ protected:
 
 using Lines = std::vector<std::string>;
 
-// A test-name piece from a description: "destroy the object" -> "DestroyTheObject".
+// A test name made from a description: "destroy the object" -> "DestroyTheObject".
 inline std::string CaseName(std::string_view text) {
     std::string out;
     bool upper = true;

@@ -30,6 +30,45 @@ TEST_F(DelayedCalls, FireByDueTimeThenByOrderOfScheduling) {
     EXPECT_EQ(Run(3), (Fired{{2, "A.Tick"}, {3, "A.Tock"}, {3, "B.Tick"}, {3, "B.Tock"}}));
 }
 
+// Hundreds pending, more scheduled while they fire, ties on purpose: the order stays that
+// of due time, then scheduling.
+TEST_F(DelayedCalls, KeepTheirOrderAmongManyPendingAndNewlyScheduled) {
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 8; ++i) probes.push_back(&MakeProbe("P" + std::to_string(i)));
+    struct Planned {
+        double due;
+        int order;
+        std::string line;
+    };
+    std::vector<Planned> plan;
+    engine::Random r(11);
+    auto schedule = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Probe* p = probes[size_t(r.Range(0, 8))];
+            const char* method = r.Range(0, 2) ? "Tick" : "Tock";
+            double delay = r.Range(0, 40) * 0.01;
+            p->Invoke(method, delay);
+            plan.push_back({e.clocks().time + delay, int(plan.size()), p->gameObject()->name + "." + method});
+        }
+    };
+    schedule(300);
+    e.RunFrames(6);
+    schedule(300);
+    e.RunFrames(3);
+    schedule(40);
+    e.RunFor(1);
+    std::vector<std::string> fired;
+    for (auto& line : journal.lines)
+        if (line.ends_with(".Tick") || line.ends_with(".Tock")) fired.push_back(line);
+    std::stable_sort(plan.begin(), plan.end(), [](const Planned& a, const Planned& b) {
+        return std::llround(a.due * 1e9) < std::llround(b.due * 1e9);
+    });
+    std::vector<std::string> expected;
+    for (const auto& p : plan) expected.push_back(p.line);
+    EXPECT_EQ(fired, expected);
+    EXPECT_EQ(e.invokes().PendingCount(), 0u);
+}
+
 TEST_F(DelayedCalls, AreNotDeduplicated) {
     Probe& a = MakeProbe("A");
     a.Invoke("Tick", 0.01);

@@ -160,6 +160,30 @@ TEST_F(Lifecycle, DestroyGoesChildrenFirstAfterItsDelay) {
     EXPECT_EQ(e.objectCount(), 0u);
 }
 
+// The engine stops calling an Update or LateUpdate that a class leaves empty; one it
+// overrides must keep coming, also after a pause in being live.
+TEST_F(Lifecycle, OverriddenUpdatesKeepComingWhenTheOtherIsLeftEmpty) {
+    struct UpdateOnly : engine::Behaviour {
+        int n = 0;
+        void Update() override { ++n; }
+    };
+    struct LateOnly : engine::Behaviour {
+        int n = 0;
+        void LateUpdate() override { ++n; }
+    };
+    GameObject* go = Make("X");
+    auto& u = go->AddComponent<UpdateOnly>();
+    auto& l = go->AddComponent<LateOnly>();
+    go->AddComponent<engine::Behaviour>();
+    e.RunFrames(3);
+    go->SetActive(false);
+    e.RunFrames(2);
+    go->SetActive(true);
+    e.RunFrames(3);
+    EXPECT_EQ(u.n, 6);
+    EXPECT_EQ(l.n, 6);
+}
+
 TEST_F(Lifecycle, ComponentsAddedAndDestroyedAtRunTime) {
     GameObject* go = Make("X");
     go->AddComponent<engine::Behaviour>();
