@@ -8,7 +8,6 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 
@@ -30,12 +29,6 @@ engine::Color Times(engine::Color a, engine::Color b) { return {a.r * b.r, a.g *
 const engine::Button* NearestButton(const engine::GameObject* from) {
     for (const engine::GameObject* o = from; o; o = o->parent())
         if (auto* b = o->GetComponent<engine::Button>(); b && b->isActiveAndEnabled() && b->IsInteractable()) return b;
-    return nullptr;
-}
-
-const engine::GameObject* ScrollOwner(const engine::GameObject& go) {
-    for (const engine::GameObject* o = &go; o; o = o->parent())
-        if (o->GetComponent<engine::ScrollRect>()) return o;
     return nullptr;
 }
 
@@ -132,8 +125,8 @@ void SceneRenderer::OutlineQuad(const Quad& q, Rgba8 c) {
     SDL_RenderDrawLinesF(renderer_, loop, 5);
 }
 
-void SceneRenderer::ClipTo(const engine::GameObject& go) {
-    const engine::GameObject* owner = ScrollOwner(go);
+void SceneRenderer::ClipTo(const engine::UiDrawItem& item) {
+    const engine::GameObject* owner = item.clip;
     if (clipSet_ && owner == clipOwner_) return;
     clipOwner_ = owner, clipSet_ = true;
     SDL_Rect clip = viewport_;
@@ -177,13 +170,14 @@ SceneRenderer::ImageLook SceneRenderer::LookOf(const engine::UiDrawItem& item, c
     ImageLook look;
     const bool isButton = button && button->isActiveAndEnabled();
     look.pressable = isButton && button->IsInteractable() && item.interactable;
+    look.button = isButton;
     if (isButton) tint = Times(tint, !look.pressable ? kDisabledTint : button == pressed ? kPressedTint : engine::Color::White());
     look.color = ToRgba8(PlaceholderColor(image.sprite.name), tint, item.alpha);
     return look;
 }
 
 bool SceneRenderer::HidesAllBelow(const engine::UiDrawItem& item, const engine::Button* pressed) const {
-    if (!item.image || item.image->fillAmount() < 1 || ScrollOwner(*item.object)) return false;
+    if (!item.image || item.image->fillAmount() < 1 || item.clip) return false;
     const Quad q = UiQuad(*item.object, 1);
     if (!q.axisAligned() || LookOf(item, pressed).color.a != 255) return false;
     const SDL_FRect b = q.bounds();
@@ -199,7 +193,9 @@ void SceneRenderer::DrawImage(const engine::UiDrawItem& item, const engine::Butt
     if (image.fillAmount() > 0) FillQuad(UiQuad(*item.object, image.fillAmount()), c);
     const Quad whole = UiQuad(*item.object, 1);
     if (look.pressable) OutlineQuad(whole, {kPressableEdge.r, kPressableEdge.g, kPressableEdge.b, uint8_t(kPressableEdge.a * c.a / 255)});
-    DrawLabel(&image, image.sprite.name, whole, float(c.a) / 255);
+    // A button without a picture goes by its object's name, so a player can tell them apart.
+    const bool named = look.button && image.sprite.empty();
+    DrawLabel(&image, named ? item.object->name : image.sprite.name, whole, float(c.a) / 255);
 }
 
 void SceneRenderer::DrawText(const engine::UiDrawItem& item) {
@@ -229,7 +225,7 @@ const engine::Button* SceneRenderer::PressedButton(const PointerHint& pointer) c
 void SceneRenderer::DrawUi(size_t from, const engine::Button* pressed) {
     for (size_t i = from; i < list_.ui.size(); ++i) {
         const engine::UiDrawItem& item = list_.ui[i];
-        ClipTo(*item.object);
+        ClipTo(item);
         if (item.image) DrawImage(item, pressed);
         else if (item.text) DrawText(item);
     }

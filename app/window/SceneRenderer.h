@@ -55,6 +55,7 @@ private:
     struct ImageLook {
         Rgba8 color;
         bool pressable = false;
+        bool button = false;
     };
     ImageLook LookOf(const engine::UiDrawItem& item, const engine::Button* pressed) const;
     bool HidesAllBelow(const engine::UiDrawItem& item, const engine::Button* pressed) const;
@@ -64,7 +65,7 @@ private:
     void DrawImage(const engine::UiDrawItem& item, const engine::Button* pressed);
     void DrawText(const engine::UiDrawItem& item);
     void DrawLabel(const void* owner, const std::string& name, const Quad& q, float alpha);
-    void ClipTo(const engine::GameObject& go);
+    void ClipTo(const engine::UiDrawItem& item);
     const engine::Button* PressedButton(const PointerHint& pointer) const;
 
     void SetClip(const SDL_Rect& clip);

@@ -14,7 +14,7 @@ namespace app {
 // The font file: $SORVENNA_FONT, else Debian's DejaVu Sans; empty when none is there.
 std::filesystem::path FindFont();
 
-// Text drawn with one TrueType font. Each piece of text is rendered once, in white, and
+// Text drawn with one TrueType font. Each text is rendered once, in white, and
 // kept while it is drawn unchanged (colour and fade are applied when it is copied), so a
 // steady frame renders no glyphs. Without a font it draws nothing and says so once.
 class TextPainter {
@@ -26,7 +26,7 @@ public:
 
     bool hasFont() const { return !fontPath_.empty(); }
 
-    // A piece of text, known by its owner (a component) and slot, so it is found again
+    // A text, known by its owner (a component) and slot, so it is found again
     // next frame without building a key.
     struct Key {
         const void* owner = nullptr;

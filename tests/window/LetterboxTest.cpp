@@ -13,6 +13,8 @@ struct Fit {
     float scale, offsetX, offsetY;
 };
 
+void PrintTo(const Fit& f, std::ostream* os) { *os << f.windowWidth << "x" << f.windowHeight; }
+
 class LetterboxTest : public ::testing::TestWithParam<Fit> {};
 
 TEST_P(LetterboxTest, FitsThePortraitScreenAndMapsBothWays) {
@@ -36,7 +38,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, LetterboxTest,
                          ::testing::Values(Fit{540, 960, 0.5f, 0, 0},        // exact
                                            Fit{1000, 960, 0.5f, 230, 0},     // bars left and right
                                            Fit{540, 1200, 0.5f, 0, 120},     // bars above and below
-                                           Fit{1080, 1920, 1, 0, 0}));
+                                           Fit{1080, 1920, 1, 0, 0}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.windowWidth) + "x" + std::to_string(info.param.windowHeight);
+                         });
 
 TEST(FramePacer, MeasuresEachFrameAndSleepsOffTheRest) {
     double now = 10;

@@ -25,6 +25,8 @@ std::vector<uint8_t> Pattern(Size s, int stride) {
     return rgb;
 }
 
+void PrintTo(const Size& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+
 class PngWriterTest : public ::testing::TestWithParam<Size> {};
 
 TEST_P(PngWriterTest, LibpngReadsBackTheSamePixels) {
@@ -42,7 +44,8 @@ TEST_P(PngWriterTest, LibpngReadsBackTheSamePixels) {
             << "row " << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PngWriterTest, ::testing::Values(Size{1, 1}, Size{3, 2}, Size{540, 960}, Size{1000, 7}));
+INSTANTIATE_TEST_SUITE_P(Sizes, PngWriterTest, ::testing::Values(Size{1, 1}, Size{3, 2}, Size{540, 960}, Size{1000, 7}),
+                         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
 
 TEST(PngWriter, FlatPicturesStaySmall) {
     std::vector<uint8_t> rgb(540 * 960 * 3, 128);

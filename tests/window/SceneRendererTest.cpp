@@ -95,6 +95,8 @@ const Case kCases[] = {
      {kCentre.x + 192, kCentre.y}, [](SDL_Color) { return Of("bride"); }},
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class SceneRendererTest : public WindowFixture, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(SceneRendererTest, DrawsTheTreeAsItStands) {
