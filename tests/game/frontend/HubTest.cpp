@@ -65,7 +65,9 @@ TEST_P(UnlockHint, FirstLockedCardOnly) {
     Load("EventSelection");
     Frames(1);
     EXPECT_EQ(engine().Find("EventUnlockedPanle") != nullptr, GetParam().shownCard >= 0);
-    if (GetParam().shownCard >= 0) EXPECT_EQ(MainSelectionScript::EventCount, GetParam().shownCard);
+    if (GetParam().shownCard >= 0) {
+        EXPECT_EQ(MainSelectionScript::EventCount, GetParam().shownCard);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UnlockHint,

@@ -164,7 +164,9 @@ TEST_F(Description, HoldsTheGameSlowFromTheEndOfItsOpeningUntilItIsLeft) {
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
         f.Step(1.2);
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
-        if (c.closes) EXPECT_FALSE(panel()->activeSelf());
+        if (c.closes) {
+            EXPECT_FALSE(panel()->activeSelf());
+        }
     }
 }
 
