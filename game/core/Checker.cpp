@@ -1,7 +1,9 @@
 #include "game/core/Checker.h"
 
+#include "engine/Log.h"
 #include "game/core/DressUpManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelLockScript.h"
 #include "game/core/UIControler.h"
 
 namespace game {
@@ -11,24 +13,10 @@ void Checker::Awake() {
     if (!instance) instance = this;
 }
 
-engine::GameObject* Checker::GetRequiredItem(int myDress) {
-    return gameManager ? gameManager->GetRequiredItem(myDress) : nullptr;
-}
-
-engine::GameObject* Checker::GetDressGridContent() const {
-    return uIControler ? uIControler->GetDressGridContent() : nullptr;
-}
-
-engine::GameObject* Checker::GetMakeUpGridContent() const {
-    return uIControler ? uIControler->GetMakeUpGridContent() : nullptr;
-}
-
-const std::vector<engine::Sprite>* Checker::myprofilePhoto() const {
-    return uIControler ? &uIControler->myprofilePhoto() : nullptr;
-}
-
-void Checker::CloseGridBtn() {
-    if (dressUpManager) dressUpManager->CloseGridBtn();
+void Checker::onclick() {
+    if (LevelLockScript* lock = lock_script.Get()) lock->OnClick_Lock1();
+    else engine::Log::Error("The coin-lock panel's buy has no lock to act on");
+    engine::Log::Debug("OnValidation");
 }
 
 void Checker::crossbtn() {
@@ -38,10 +26,88 @@ void Checker::crossbtn() {
     if (uIControler->ItemsUnlockPanleOnCoins) uIControler->ItemsUnlockPanleOnCoins->SetActive(false);
 }
 
+engine::GameObject* Checker::GetDressItem() const { return gameManager ? gameManager->GetDressItem() : nullptr; }
+engine::GameObject* Checker::GetRequiredItem(int myDress) {
+    return gameManager ? gameManager->GetRequiredItem(myDress) : nullptr;
+}
+engine::GameObject* Checker::GetDressUpObj() const { return gameManager ? gameManager->GetDressUpObj() : nullptr; }
+void Checker::GetCallIconCouroutin() {
+    if (gameManager) gameManager->GetCallIconCouroutin();
+}
+void Checker::GetDescriptionCross() {
+    if (gameManager) gameManager->GetDescriptionCross();
+}
+engine::Image* Checker::myPohoto() const { return uIControler ? uIControler->MyPhoto.Get() : nullptr; }
+engine::AudioSource* Checker::GetCameraSound() const { return gameManager ? gameManager->GetCameraSound() : nullptr; }
+engine::Vec3 Checker::fetchis_old_position() const { return GameManager::fetchis_old_position(); }
+void Checker::Setfetchis_old_position(engine::Vec3 p) { GameManager::Setfetchis_old_position(p); }
+bool Checker::fetchWinner() const { return gameManager && gameManager->fetchWinner(); }
+void Checker::SetfetchWinner(bool w) {
+    if (gameManager) gameManager->SetfetchWinner(w);
+}
+bool Checker::fetchTimesUpPanelShow() const { return gameManager && gameManager->fetchTimesUpPanelShow(); }
+void Checker::SetfetchTimesUpPanelShow(bool shown) {
+    if (gameManager) gameManager->SetfetchTimesUpPanelShow(shown);
+}
+int Checker::Fetchminute() const { return gameManager ? gameManager->Fetchminute() : 0; }
+void Checker::SetFetchminute(int m) {
+    if (gameManager) gameManager->SetFetchminute(m);
+}
+int Checker::Fetchsecond() const { return gameManager ? gameManager->Fetchsecond() : 0; }
+void Checker::SetFetchsecond(int s) {
+    if (gameManager) gameManager->SetFetchsecond(s);
+}
+
+engine::GameObject* Checker::GetSubmitBtn() const { return uIControler ? uIControler->GetSubmitBtn() : nullptr; }
+engine::GameObject* Checker::GetItemsUnlockPanleOnCoins() const {
+    return uIControler ? uIControler->GetItemsUnlockPanleOnCoins() : nullptr;
+}
+engine::GameObject* Checker::GetNeedMoreCoinsPanel() const {
+    return uIControler ? uIControler->GetNeedMoreCoinsPanel() : nullptr;
+}
+engine::GameObject* Checker::GetSubmittingPanel() const {
+    return uIControler ? uIControler->GetSubmittingPanel() : nullptr;
+}
+engine::GameObject* Checker::GetPanelForCapture() const {
+    return uIControler ? uIControler->GetPanelForCapture() : nullptr;
+}
+engine::Image* Checker::GetCaptureImage() const { return uIControler ? uIControler->GetCaptureImage() : nullptr; }
+engine::GameObject* Checker::GetDressUpitemOnClickVedioUnlock() const {
+    return uIControler ? uIControler->GetDressUpitemOnClickVedioUnlock() : nullptr;
+}
+engine::Text* Checker::GetBuyValueToShow() const { return uIControler ? uIControler->GetBuyValueToShow() : nullptr; }
+engine::GameObject* Checker::coinBarPos() const { return uIControler ? uIControler->CoinBarPos.Get() : nullptr; }
+void Checker::SetcoinBarPos(engine::GameObject* target) {
+    if (uIControler) uIControler->CoinBarPos = target;
+}
+engine::Image* Checker::myDefaultPhoto() const { return uIControler ? uIControler->MyDefaultPhoto.Get() : nullptr; }
+const std::vector<engine::Sprite>* Checker::myprofilePhoto() const {
+    return uIControler ? &uIControler->myprofilePhoto() : nullptr;
+}
+engine::Image* Checker::icon() const { return uIControler ? uIControler->Icon.Get() : nullptr; }
+engine::Text* Checker::id() const { return uIControler ? uIControler->Id.Get() : nullptr; }
+engine::GameObject* Checker::GetDressGridContent() const {
+    return uIControler ? uIControler->GetDressGridContent() : nullptr;
+}
+engine::GameObject* Checker::GetMakeUpGridContent() const {
+    return uIControler ? uIControler->GetMakeUpGridContent() : nullptr;
+}
+void Checker::ShowHeartDetectionAnim() {
+    if (uIControler) uIControler->ShowHeartDetectionAnim();
+}
+void Checker::GetsetDataForLockedObect(int num) {
+    if (uIControler) uIControler->setDataForLockedObect(num);
+}
+
+void Checker::CloseGridBtn() {
+    if (dressUpManager) dressUpManager->CloseGridBtn();
+}
+
 const engine::MethodTable& Checker::Methods() const {
     static const engine::MethodTableOf<Checker> table{
-        {"CloseGridBtn", &Checker::CloseGridBtn},
+        {"onclick", &Checker::onclick},
         {"crossbtn", &Checker::crossbtn},
+        {"CloseGridBtn", &Checker::CloseGridBtn},
     };
     return table;
 }

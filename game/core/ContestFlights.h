@@ -29,7 +29,4 @@ public:
     engine::Routine InstentiateCoins();
 };
 
-// The coin-unlock panel's entrance; the screen restarts it by disabling and enabling it.
-class parchasePanelAnim : public engine::Behaviour {};
-
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/core/DressUpManager.h"
 #include "game/core/GameAppmatricadata.h"
 #include "game/core/GameConstants.h"
+#include "game/core/MultiDescriptionPanel.h"
 #include "game/core/StoredKeys.h"
 #include "game/core/UIControler.h"
 #include "game/core/myDress.h"
@@ -117,6 +118,7 @@ void GameManager::SettingUpScene() {
 
 void GameManager::SettingDressForEvent() {
     int event = GameConstants::UpDateEventNo;
+    MultiDescriptionPanel::EventNo = event;
     if (event < 0 || event >= int(kEventDresses.size()) || !uIControler) return;
     const EventDress& e = kEventDresses[size_t(event)];
     GameConstants::SceneSeq = e.sceneSeq;

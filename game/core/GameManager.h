@@ -13,11 +13,12 @@ namespace game {
 
 class DressUpManager;
 class OtherChareterData;
+struct OponentData;
 struct Points;
 class UIControler;
 
-// The player's time is over: minutes below zero, or zero minutes with no seconds left.
-// (01:00 is a minute left, 00:00 during the borrow tick of 01:00 is not reached here.)
+// The player's time is over: minutes below zero, or zero minutes with no seconds left. A
+// clock at 01:00 still has a minute, whatever its seconds read.
 constexpr bool MatchTimeIsOver(int minute, int second) { return minute < 0 || (minute == 0 && second <= 0); }
 
 // The contest match controller: match reset and set-up, the opponent search, the two
@@ -164,6 +165,8 @@ private:
     engine::Routine TimerStart();
     engine::Routine MoreTimerStart();
     engine::Routine TimeOfOpponent();
+    // Draws an identity and shows its avatar, flag and name on the versus panel.
+    const OponentData* DrawOpponent();
     void PlayRandom(const std::vector<engine::Ref<engine::AudioSource>>& sounds, const char* what);
     void ReopenOpenSide();
     void ShowClockTexts(const std::string& minutes, const std::string& seconds);
@@ -179,6 +182,7 @@ private:
     void ShowWaitSeconds(int s);
     void ShowResultIcons();
     void StartResults();
+    void ShowResultOtherIcon();
 };
 
 }  // namespace game

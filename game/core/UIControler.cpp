@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/ContestFlights.h"
+#include "game/core/parchasePanelAnim.h"
 #include "game/core/DressUpManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"

@@ -23,6 +23,10 @@ struct ContestBuild {
 
 void BuildBride(ContestBuild& b);
 void BuildItemSides(ContestBuild& b);
+// The clock, the match's buttons and panels, the advertising policy and the reporter.
+void BuildMatch(ContestBuild& b, engine::GameObject* controllers);
+// The opponent's avatar, flag, name and search steps on the versus panel's player panels.
+void BuildSearchFaces(ContestBuild& b);
 
 // A sprite of the scene's catalogue with its native size.
 engine::Sprite SceneSprite(std::string name, engine::Vec2 nativeSize);

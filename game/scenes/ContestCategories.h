@@ -16,7 +16,7 @@ struct ContestCategory {
     std::string_view name;   // the grid's name and the prefix of its object names
     bool makeUp;             // on the make-up side (else dress-up)
     std::string_view tiers;  // one letter per item: C "Common", H "Hot", P "Primium"
-    std::string_view locks;  // 'L' where the item sits behind a lock
+    std::string_view locks;  // 'L' where a coin lock covers the item, 'V' a video lock
     bool layerShown;         // the layer shows a default picture before anything is worn
 };
 

@@ -12,11 +12,13 @@
 #include "game/core/Checker.h"
 #include "game/core/ContentMovement.h"
 #include "game/core/ContestFlights.h"
+#include "game/core/parchasePanelAnim.h"
 #include "game/core/DressUpManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIControler.h"
-#include "game/scenes/ContestAutoStart.h"
 #include "game/scenes/ContestBuild.h"
+#include "game/scenes/ContestResultsBuilder.h"
+#include "game/scenes/SceneTable.h"
 
 namespace game {
 
@@ -104,15 +106,27 @@ void BuildPanels(ContestBuild& b) {
     GameObject* panels = s.Canvas("CanvasPanels", 20);
 
     GameObject* unlock = HiddenPanel(s, panels, "ItemsUnlockPanleOnCoins");
-    unlock->AddComponent<parchasePanelAnim>();
+    auto& entrance = unlock->AddComponent<parchasePanelAnim>();
     ui.ItemsUnlockPanleOnCoins = unlock;
+    GameObject* title = s.Text(unlock, "parchaseTitle", {0, 620}, {600, 80}, "Unlock with coins");
+    GameObject* frame = s.Image(unlock, "UnlockFrame", {0, 200}, {340, 400}, SceneSprite("ui/unlock_frame", {340, 400}));
     ui.TargetOnUnlockGridCoins = s.Image(unlock, "TargetOnUnlockGridCoins", {0, 200}, {300, 360});
     ui.TagOnUnlockGridCoins = s.Image(unlock, "TagOnUnlockGridCoins", {140, 360}, {50, 50}, ui.CommonTag);
     ui.TotalPointsOnUnlockGridCoins = TextOn(s.Text(unlock, "TotalPointsOnUnlockGridCoins", {0, -50}, {300, 60}, ""));
-    ui.BuyValueToShow = TextOn(s.Text(unlock, "BuyValueToShow", {0, -150}, {300, 60}, ""));
-    s.Button(unlock, "BuyBtn", {0, -300}, {360, 120}, SceneSprite("ui/buy", {360, 120}));
+    GameObject* price = s.Text(unlock, "BuyValueToShow", {0, -150}, {300, 60}, "");
+    ui.BuyValueToShow = TextOn(price);
+    GameObject* buy = s.Button(unlock, "BuyBtn", {0, -300}, {360, 120}, SceneSprite("ui/buy", {360, 120}));
+    s.OnClick(buy, b.checker, "onclick");
     GameObject* cross = s.Button(unlock, "CrossBtn", {420, 620}, {100, 100}, SceneSprite("ui/close", {100, 100}));
     s.OnClick(cross, b.checker, "crossbtn");
+    entrance.parchaseTitle = title;
+    entrance.parchseBtn = buy;
+    entrance.CrossBtn = cross;
+    entrance.Points = price;
+    entrance.targetObj = ui.TargetOnUnlockGridCoins;
+    entrance.target = frame;
+    entrance.tags = ui.TagOnUnlockGridCoins;
+    entrance.swapSoung = &s.Object("SwapSound", unlock)->AddComponent<engine::AudioSource>(engine::AudioClip{"SwapSound", 0.3f});
 
     GameObject* videoDress = HiddenPanel(s, panels, "DressUpitemOnClickVedioUnlock");
     ui.DressUpitemOnClickVedioUnlock = videoDress;
@@ -213,14 +227,15 @@ void BuildContestScene(engine::SceneBuilder& s) {
     BuildHud(b);
     BuildPanels(b);
     BuildEffects(b);
+    BuildMatch(b, controllers);
+    BuildContestResults(b);
+    BuildSearchFaces(b);
+    AddRewardPanel(s);
 
     auto& makeUpMover = screen.MakeUpScroller->AddComponent<MakeUpContentMovement>();
     makeUpMover.ContentPos = {0, 0, 0};
     auto& dressMover = screen.DressUpScroller->AddComponent<DressUpContentMovementScript>();
     dressMover.ContentPos = {{0, 0, 0}, {0, 40, 0}};
-
-    // Last, so every controller has started before the match is set up.
-    s.Object("ContestAutoStart", controllers)->AddComponent<ContestAutoStart>().gameManager = &gameManager;
 }
 
 void RegisterContestScene(engine::SceneManager& scenes) {

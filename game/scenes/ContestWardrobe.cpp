@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/BgFamily.h"
+#include "game/core/DestroyableRewardedAdCaller_TQ.h"
+#include "game/core/LevelLockScript.h"
 #include "game/core/DressUp.h"
 #include "game/core/DressUpManager.h"
 #include "game/core/MakeUpFamilies.h"
@@ -159,6 +161,29 @@ void BuildCategoryButton(ContestBuild& b, const ContestCategory& c, GameObject* 
     grid.Tick = tick;
 }
 
+// Coin locks cost more the better the item's tier.
+int LockPrice(std::string_view tier) { return tier == "Primium" ? 300 : tier == "Hot" ? 200 : 100; }
+
+// 'L' puts a coin lock over the item, 'V' a video lock with its preview button.
+void BuildLock(ContestBuild& b, GameObject* item, std::string name, char kind, std::string_view tier) {
+    if (kind != 'L' && kind != 'V') return;
+    GameObject* lock = b.s.Button(item, name, {0, 0}, {160, 200}, SceneSprite(kind == 'L' ? "ui/lock" : "ui/lock_video", {160, 200}));
+    if (kind == 'L') {
+        auto& coin = lock->AddComponent<LevelLockScript>();
+        coin._CoinToUnlock = LockPrice(tier);
+        GameObject* price = b.s.Text(lock, "Price", {0, -60}, {140, 40}, "", 28);
+        price->GetComponent<engine::Text>()->raycastTarget = false;
+        coin.CoinsText = price->GetComponent<engine::Text>();
+        b.s.OnClick(lock, coin, "OnClick_Lock");
+        return;
+    }
+    auto& video = lock->AddComponent<DestroyableRewardedAdCaller_TQ>();
+    video.rewardedVideoType = RewardedVideoType::PremanentUnlock;
+    b.s.OnClick(lock, video, "CallRewardedVideo");
+    GameObject* preview = b.s.Button(lock, name + "_Preview", {55, 75}, {50, 50}, SceneSprite("ui/preview_eye", {50, 50}));
+    b.s.OnClick(preview, video, "LockSystem");
+}
+
 void BuildItem(ContestBuild& b, const ContestCategory& c, int item, DressUp& family, GameObject* items, Grids& grid) {
     UIControler& ui = b.screen;
     std::string name = fmt::format("{}_{}", c.name, item);
@@ -175,8 +200,7 @@ void BuildItem(ContestBuild& b, const ContestCategory& c, int item, DressUp& fam
     const Sprite& badge = tag == "Hot" ? ui.HotTag : tag == "Primium" ? ui.PremuimTag : ui.CommonTag;
     quiet(b.s.Image(btn, "Tier", {55, 75}, {50, 50}, badge));
     GameObject* points = b.s.Text(btn, "Points", {0, -80}, {150, 40}, "0", 28);
-    if (size_t(item - 1) < c.locks.size() && c.locks[size_t(item - 1)] == 'L')
-        b.s.Button(btn, name + "_Lock", {0, 0}, {160, 200}, SceneSprite("ui/lock", {160, 200}));
+    if (size_t(item - 1) < c.locks.size()) BuildLock(b, btn, name + "_Lock", c.locks[size_t(item - 1)], tag);
 
     grid.ObjectGlows.push_back(glow->GetComponent<engine::Image>());
     grid.Tags.emplace_back(tag);

@@ -30,12 +30,6 @@ constexpr std::array kScenes{
     SceneEntry{"Starvane", 15, BuildPlaceholderScene},
     SceneEntry{"Multi-Starvane", 16, BuildPlaceholderScene},
 };
-
-int BuildIndexOf(const engine::SceneManager& scenes, std::string_view name) {
-    for (int i = 0; i < 64; ++i)
-        if (scenes.NameOf(i) == name) return i;
-    return -1;
-}
 }  // namespace
 
 std::span<const SceneEntry> SceneTable() { return kScenes; }
@@ -43,12 +37,6 @@ std::span<const SceneEntry> SceneTable() { return kScenes; }
 void RegisterAllScenes(engine::SceneManager& scenes) {
     for (const SceneEntry& e : kScenes) scenes.Register(std::string(e.name), e.buildIndex, e.build);
     RegisterContestScene(scenes);
-    // Until the contest builder places the reward panel itself, it is added after it.
-    scenes.Register(std::string(kContestSceneName), BuildIndexOf(scenes, kContestSceneName),
-                    [](engine::SceneBuilder& s) {
-                        BuildContestScene(s);
-                        AddRewardPanel(s);
-                    });
 }
 
 }  // namespace game

@@ -56,7 +56,7 @@ void AdsManager::DestroyMRec() {
     Record("DestroyMRec");
 }
 
-bool AdsManager::HasInterstitial() { return false; }
+bool AdsManager::HasInterstitial() { return interstitialReady_; }
 
 void AdsManager::ShowInterstitial(const std::string& placementName, std::function<void()>) {
     // No network is ready: nothing is shown and the close callback never runs.
@@ -101,6 +101,7 @@ void AdsManager::Reset() {
     bannerStatus_ = false;
     mrecStatus_ = false;
     rewardedAnswer_ = RewardedAnswer::None;
+    interstitialReady_ = false;
     requests_.clear();
 }
 

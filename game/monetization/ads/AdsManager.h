@@ -48,6 +48,8 @@ public:
     // "grant", "withhold" or "none"; false for any other word.
     static bool SetRewardedAnswer(std::string_view word);
     static RewardedAnswer rewardedAnswer() { return rewardedAnswer_; }
+    // Whether an interstitial reads as ready (nothing is shown either way).
+    static void SetInterstitialReady(bool ready) { interstitialReady_ = ready; }
 
     static const std::vector<Request>& requests() { return requests_; }
     static void ClearRequests() { requests_.clear(); }
@@ -61,6 +63,7 @@ private:
     static inline bool bannerStatus_ = false;
     static inline bool mrecStatus_ = false;
     static inline RewardedAnswer rewardedAnswer_ = RewardedAnswer::None;
+    static inline bool interstitialReady_ = false;
     static inline std::vector<Request> requests_;
 };
 

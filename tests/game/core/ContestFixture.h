@@ -19,6 +19,7 @@
 #include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIControler.h"
+#include "game/core/VersesPanel.h"
 #include "game/core/myDress.h"
 #include "game/scenes/ContestCategories.h"
 #include "game/scenes/ContestScene.h"
@@ -28,15 +29,38 @@ namespace game::testing {
 class ContestFixture {
 public:
     // `beforeLoad` runs on the fresh engine, before the scene is built (stored keys, state).
-    explicit ContestFixture(uint64_t seed = 7, const std::function<void()>& beforeLoad = {})
+    // `playIntro`: leave the versus intro running, for the player to close.
+    explicit ContestFixture(uint64_t seed = 7, const std::function<void()>& beforeLoad = {}, bool playIntro = false)
         : engine(engine::EngineOptions{.seed = seed}) {
         engine::Log::SetEcho(false);
         GameConstants::Reinitialise();
         if (beforeLoad) beforeLoad();
         RegisterContestScene(engine.scenes());
         engine.scenes().LoadNow(kContestSceneName);
-        // The match is set up on the first step; its opening moves end within a second.
+        engine.Step();
+        if (playIntro) return;
+        SkipVersusIntro();
+        // The match is set up now; its opening moves end within a second.
         Step(1.2);
+    }
+
+    // A later visit of the contest in the same run: the store and the shared state kept.
+    void Revisit() {
+        engine.scenes().LoadNow(kContestSceneName);
+        engine.Step();
+        SkipVersusIntro();
+        Step(1.2);
+    }
+
+    // What the versus panel's close ends in, without its interstitial and its wait: the
+    // match set up with the clocks started, and the intro gone.
+    // (This fixture's own controller: tests may hold several scenes at once.)
+    void SkipVersusIntro() {
+        auto* verses = engine.FindObjectOfType<VersesPanel>();
+        if (!verses) return void(ADD_FAILURE() << "the scene has no versus panel");
+        gameManager().TimeStart = true;
+        gameManager().DescriptionCross();
+        verses->gameObject()->parent()->SetActive(false);
     }
 
     engine::Engine engine;
@@ -114,7 +138,11 @@ public:
         screen().setDataForLockedObect(GameConstants::GlowIndex);
     }
 
-    void CancelPreview() { Tap("CrossBtn"); }
+    // The panel takes presses once its entrance has grown it.
+    void CancelPreview() {
+        Step(1);
+        Tap("CrossBtn");
+    }
 
     // What a purchase does: the item button is made the selected object, then clicked.
     void BuyPreviewed(myDress slot, int item) {

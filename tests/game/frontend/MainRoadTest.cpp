@@ -23,6 +23,10 @@ protected:
         ASSERT_EQ(Scene(), "Loading2");
         Step(3.5 + 3 + 10.2);
         ASSERT_EQ(Scene(), std::string(kContestSceneName));
+        // The versus intro finds the opponent and picks the event; the player starts the match.
+        Step(12);
+        Tap("startBtn");
+        Step(1.5);
     }
     void MatchEnds(bool winner) {
         engine::Time::SetTimeScale(1);

@@ -1,0 +1,117 @@
+#include "game/core/LevelLockScript.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/Checker.h"
+#include "game/core/GameConstants.h"
+#include "game/core/LockedItemClick.h"
+#include "game/core/StoredKeys.h"
+#include "game/core/UIControler.h"
+#include "platform/Haptics.h"
+
+namespace game {
+
+namespace {
+void Show(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+UIControler* Screen() {
+    Checker* checker = Checker::instance.Get();
+    return checker ? checker->uIControler.Get() : nullptr;
+}
+}  // namespace
+
+int LevelLockScript::Price() const {
+    if (_CoinToUnlock >= 0) return _CoinToUnlock;
+    engine::Log::Error("Coin lock '{}' has a negative price {}; it costs nothing", gameObject()->name, _CoinToUnlock);
+    return 0;
+}
+
+bool LevelLockScript::bought() const { return engine::Prefs::GetInt(gameObject()->name) == 1; }
+
+void LevelLockScript::Start() {
+    gameObject()->name = UnlockKeyName(gameObject()->name);
+    SetLock();
+}
+
+void LevelLockScript::SetLock() {
+    if (CoinsText) {
+        CoinsText->text = std::to_string(_CoinToUnlock);
+        CoinsText->color = {1, 1, 1, 1};
+    }
+    EnsureIntKey(gameObject()->name, 0);
+    engine::Button* item = ParentButton(*gameObject());
+    if (bought()) {
+        if (item) item->SetEnabled(true);
+        engine().Destroy(gameObject());
+    } else if (item) {
+        item->SetEnabled(false);  // the lock's own button stays usable
+    }
+}
+
+void LevelLockScript::OnClick_Lock() {
+    ClickedObject = engine().events().currentSelectedGameObject();
+    GameConstants::isLockedClicked = true;
+    UIControler* ui = Screen();
+    if (ui) Show(ui->submitBtn, false);
+    if (ClickedObject && ClickedObject->parent())
+        if (auto* item = ClickedObject->parent()->GetComponent<engine::Button>()) item->onClick.Invoke();
+    if (!ui) return engine::Log::Error("Coin lock '{}' opened outside the contest screen", gameObject()->name);
+    ui->ItemsUnlockPanelAnimate();
+    if (Checker* checker = Checker::instance.Get()) checker->lock_script = this;
+    if (ui->BuyValueToShow) ui->BuyValueToShow->text = std::to_string(_CoinToUnlock);
+    ui->setDataForLockedObect(GameConstants::GlowIndex);
+}
+
+void LevelLockScript::OnClick_Lock1() {
+    // Settled before anything is paid: with no selection at the open, the lock's own button
+    // stands for it, so the item below it is the one bought.
+    if (!ClickedObject) ClickedObject = gameObject();
+    UIControler* ui = Screen();
+    const std::string& key = gameObject()->name;
+    int stored = engine::Prefs::GetInt(key);
+    if (stored != 0 && stored != 1)
+        engine::Log::Error("Coin lock key '{}' holds {}; taken as not bought", key, stored);
+    // Opened again before the lock went away: it is paid for already.
+    if (stored != 1) {
+        int coins = engine::Prefs::GetInt(keys::TotalCoins);
+        int price = Price();
+        if (coins < price) {
+            engine::Log::Debug("Not Enough Coin");
+            if (ui) Show(ui->NeedMoreCoinsPanel, true);
+            platform::Haptics::Vibrate(50);
+            return;
+        }
+        engine::Prefs::SetInt(keys::TotalCoins, std::max(0, coins - price));
+        engine::Prefs::SetInt(key, 1);
+    }
+    engine::GameObject* itemObject = ClickedObject->parent();
+    if (ui) ui->CoinBarPos = itemObject;
+    GameConstants::isLockedClicked = false;
+    if (auto* item = itemObject ? itemObject->GetComponent<engine::Button>() : nullptr) ClickAsPlayer(*item);
+    if (ui) {
+        Show(ui->submitBtn, true);
+        Show(ui->ItemsUnlockPanleOnCoins, false);
+        ui->ShowHeartDetectionAnim();
+    }
+    Invoke("SetLock", 0.1);
+}
+
+const engine::MethodTable& LevelLockScript::Methods() const {
+    static const engine::MethodTableOf<LevelLockScript> table{
+        {"SetLock", &LevelLockScript::SetLock},
+        {"OnClick_Lock", &LevelLockScript::OnClick_Lock},
+        {"Purchaseenable", &LevelLockScript::Purchaseenable},
+        {"OnClick_Lock1", &LevelLockScript::OnClick_Lock1},
+    };
+    return table;
+}
+
+}  // namespace game

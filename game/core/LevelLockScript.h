@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+// The coin lock on an item button: its own button opens the coin-lock panel with a preview
+// of the item; the panel's buy pays, stores the unlock and commits the item.
+class LevelLockScript : public engine::Behaviour {
+public:
+    int _CoinToUnlock = 100;
+    engine::Ref<engine::Text> CoinsText;          // may be empty
+    engine::Ref<engine::GameObject> ClickedObject;  // the lock's button, as selected at the open
+
+    static inline engine::Ref<LevelLockScript> instance;
+
+    void Awake() override { instance = this; }
+    void Start() override;
+
+    void SetLock();
+    // The contest's open and buy.
+    void OnClick_Lock();
+    void Purchaseenable() { OnClick_Lock(); }
+    void OnClick_Lock1();
+
+    bool bought() const;
+
+    const engine::MethodTable& Methods() const override;
+
+private:
+    int Price() const;
+};
+
+}  // namespace game
