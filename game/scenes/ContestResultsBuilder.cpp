@@ -192,8 +192,10 @@ void BuildCards(ContestBuild& b, OtherChareterData& r, GameObject* parent) {
 
 void BuildResults(ContestBuild& b, MatchFinish& finish) {
     engine::SceneBuilder& s = b.s;
-    GameObject* canvas = s.Canvas("ResultsCanvas", 25);
-    GameObject* root = s.Object("OtherChareterData", canvas);
+    // The results live in the submitting panel, so they are enabled when the player submits
+    // (their enable resets them) and go when a failed submit hides that panel.
+    GameObject* submitting = b.screen.SubmittingPanel.Get();
+    GameObject* root = s.Object("OtherChareterData", submitting ? submitting : s.Canvas("ResultsCanvas", 25));
     auto& r = root->AddComponent<OtherChareterData>();
     r.gamecontroler = &b.gameManager;
     r.matchFinish = &finish;

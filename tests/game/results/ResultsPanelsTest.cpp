@@ -25,6 +25,8 @@ struct Results : ::testing::Test {
     OtherChareterData& results() { return *f.gameManager().otherChareterData; }
 
     void SetUp() override {
+        // As a submit does: the results live in the submitting panel.
+        f.screen().SubmittingPanel->SetActive(true);
         GameConstants::FreeMode = false;
         GameConstants::winner = true;
         f.gameManager().MyStyleScoreValue = 40;
@@ -47,6 +49,7 @@ TEST_F(Results, UnlockAllThenContinueCountsOnce) {
 
 TEST_F(Results, AnotherResultsScreenCountsAgain) {
     results().NextBtnClicked();
+    f.screen().SubmittingPanel->SetActive(true);  // the next submit
     results().gameObject()->SetActive(false);
     results().gameObject()->SetActive(true);
     GameConstants::winner = true;
@@ -63,6 +66,7 @@ TEST_F(Results, WinsCountOnlyInTheContestAndRatingsInBothModes) {
         SCOPED_TRACE(::testing::Message() << "free " << c.freeMode << " won " << c.won);
         engine::Prefs::SetInt(keys::TotalWins, 0);
         engine::Prefs::SetInt(keys::TotalRatings, 0);
+        f.screen().SubmittingPanel->SetActive(true);
         results().gameObject()->SetActive(false);
         results().gameObject()->SetActive(true);
         GameConstants::FreeMode = c.freeMode;
