@@ -9,7 +9,7 @@ namespace game {
 void AdManager::StartAdTime() {
     timestart = true;
     timerIs = float(RemoteConfigManager::Configuration().AdTimer);
-    StartCoroutine(InPlayAdRun());
+    StartInPlayAdRun();
 }
 
 void AdManager::CallAdAfterSplash() {
@@ -18,7 +18,7 @@ void AdManager::CallAdAfterSplash() {
     GameConstants::timeElapsed = 0;
     GameConstants::clickCounter = 0;
     timestart = true;
-    StartCoroutine(InPlayAdRun());
+    StartInPlayAdRun();
 }
 
 void AdManager::ShowInterstitial(const std::string& placement) {
@@ -62,6 +62,8 @@ void AdManager::ShowSplash(bool on) {
     if (loadingAdSplash) loadingAdSplash->SetActive(on);
 }
 
+void AdManager::StartInPlayAdRun() { StartCoroutine(InPlayAdRun()); }
+
 engine::Routine AdManager::InPlayAdRun() {
     co_await engine::WaitForSeconds{timerIs};  // game time: the description panel slows it too
     engine::Log::Debug("30 seconds reached, showing splash...");
@@ -74,7 +76,7 @@ engine::Routine AdManager::InPlayAdRun() {
     GameConstants::hastoshowAd = true;
     GameConstants::timeElapsed = 0;
     GameConstants::clickCounter = 0;
-    StartCoroutine(InPlayAdRun());
+    StartInPlayAdRun();
 }
 
 const engine::MethodTable& AdManager::Methods() const {

@@ -34,6 +34,7 @@ public:
 
 private:
     engine::Routine InPlayAdRun();
+    void StartInPlayAdRun();  // each run starts the next one
     void ShowSplash(bool on);
 };
 
