@@ -12,90 +12,13 @@
 #include "engine/GameObject.h"
 #include "platform/Device.h"
 #include "platform/web/WebClient.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
 using platform::WebResult;
 
-// A one-thread HTTP server on 127.0.0.1 with an ephemeral port. It answers by path and
-// stops when destroyed; reads are bounded by a receive time-out.
-class LoopbackServer {
-public:
-    LoopbackServer() {
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        listen(listener_, 16);
-        socklen_t len = sizeof a;
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        if (pipe(wake_) != 0) wake_[0] = wake_[1] = -1;
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~LoopbackServer() {
-        char c = 0;
-        if (write(wake_[1], &c, 1) != 1) {}
-        thread_.join();
-        for (int fd : held_) close(fd);
-        close(listener_);
-        close(wake_[0]);
-        close(wake_[1]);
-    }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-    int port() const { return port_; }
-
-private:
-    void Serve() {
-        for (;;) {
-            pollfd fds[2] = {{listener_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
-            if (poll(fds, 2, -1) < 0 || (fds[1].revents & POLLIN)) return;
-            int fd = accept(listener_, nullptr, nullptr);
-            if (fd < 0) continue;
-            timeval tv{5, 0};
-            setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-            Answer(fd);
-        }
-    }
-    void Answer(int fd) {
-        std::string request;
-        char buf[1024];
-        while (request.find("\r\n\r\n") == std::string::npos) {
-            ssize_t n = read(fd, buf, sizeof buf);
-            if (n <= 0) break;
-            request.append(buf, size_t(n));
-        }
-        std::string path = request.substr(4, request.find(' ', 4) - 4);
-        if (path == "/silent") {
-            held_.push_back(fd);  // never answered; closed when the server stops
-            return;
-        }
-        std::string reply;
-        if (path == "/ok") reply = Response("200 OK", "{\"version\":\"1\"}");
-        else if (path == "/big") reply = Response("200 OK", std::string(5000, 'x'));
-        else if (path == "/bigunsized") reply = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(5000, 'x');
-        else if (path == "/tohttp")
-            reply = "HTTP/1.1 302 Found\r\nLocation: " + Url("/ok") + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-        else reply = Response("404 Not Found", "nope");
-        for (size_t sent = 0; sent < reply.size();) {
-            ssize_t n = send(fd, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) break;
-            sent += size_t(n);
-        }
-        close(fd);
-    }
-    static std::string Response(const std::string& status, const std::string& body) {
-        return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
-               "\r\nConnection: close\r\n\r\n" + body;
-    }
-
-    int listener_ = -1;
-    int port_ = 0;
-    int wake_[2] = {-1, -1};
-    std::vector<int> held_;
-    std::thread thread_;
-};
+using testsupport::LoopbackServer;
 
 int UnusedPort() {
     int s = socket(AF_INET, SOCK_STREAM, 0);
@@ -112,10 +35,15 @@ int UnusedPort() {
 struct WebFixture : ::testing::Test {
     engine::Engine e;
     platform::Device device;
-    LoopbackServer server;
+    LoopbackServer server{{
+        {"/ok", {"200 OK", "{\"version\":\"1\"}"}},
+        {"/big", {"200 OK", std::string(5000, 'x')}},
+        {"/bigunsized", {"200 OK", std::string(5000, 'x'), false}},
+    }};
     platform::WebClient client{e, {.timeoutSeconds = 30, .maxBytes = 1000, .allowLoopbackHttp = true, .clock = &e.stopwatch()}};
 
     void SetUp() override {
+        server.Set("/tohttp", {"302 Found", "", true, "Location: " + server.Url("/ok") + "\r\n"});
         engine::Log::SetEcho(false);
         engine::Log::StartCapture();
     }

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "LoopbackServer.h"
+#include "support/LoopbackServer.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -39,7 +39,7 @@ struct NamesFixture : ::testing::Test {
     platform::DataFolder folder{root};
     engine::Engine e{engine::EngineOptions{.seed = 3}};
     platform::Device device;
-    LoopbackServer server{{
+    testsupport::LoopbackServer server{{
         {"/valid", {"200 OK", kValid}},
         {"/broken", {"200 OK", "{\"version\": [unclosed"}},
         {"/array", {"200 OK", "[\"not\",\"an\",\"object\"]"}},

@@ -1,6 +1,7 @@
 #pragma once
 // A one-thread HTTP server on 127.0.0.1 with an ephemeral port, answering by path from a
-// fixed table; "/silent" is never answered (closed when the server stops).
+// table (anything else: 404 "nope"). "/silent" is never answered; it is closed when the
+// server stops. Reads are bounded by a receive time-out.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -8,20 +9,23 @@
 #include <unistd.h>
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-namespace game::testing {
+namespace testsupport {
 
 class LoopbackServer {
 public:
     struct Answer {
         std::string status;
         std::string body;
+        bool sized = true;          // false: no Content-Length, the body runs to the close
+        std::string extraHeaders;   // whole lines, each ending "\r\n"
     };
 
-    explicit LoopbackServer(std::map<std::string, Answer> answers) : answers_(std::move(answers)) {
+    explicit LoopbackServer(std::map<std::string, Answer> answers = {}) : answers_(std::move(answers)) {
         listener_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
         a.sin_family = AF_INET;
@@ -43,7 +47,16 @@ public:
         close(wake_[0]);
         close(wake_[1]);
     }
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    // Answers that need the server's own address (a redirect) are set after it starts.
+    void Set(const std::string& path, Answer answer) {
+        std::lock_guard lock(mutex_);
+        answers_[path] = std::move(answer);
+    }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    int port() const { return port_; }
 
 private:
     void Serve() {
@@ -57,6 +70,11 @@ private:
             Reply(fd);
         }
     }
+    Answer Lookup(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        auto it = answers_.find(path);
+        return it != answers_.end() ? it->second : Answer{"404 Not Found", "nope"};
+    }
     void Reply(int fd) {
         std::string request;
         char buf[1024];
@@ -67,10 +85,10 @@ private:
         }
         const std::string path = request.size() > 4 ? request.substr(4, request.find(' ', 4) - 4) : "";
         if (path == "/silent") return held_.push_back(fd);
-        auto it = answers_.find(path);
-        const Answer a = it != answers_.end() ? it->second : Answer{"404 Not Found", "nope"};
-        const std::string reply = "HTTP/1.1 " + a.status + "\r\nContent-Length: " + std::to_string(a.body.size()) +
-                                  "\r\nConnection: close\r\n\r\n" + a.body;
+        const Answer a = Lookup(path);
+        std::string reply = "HTTP/1.1 " + a.status + "\r\n" + a.extraHeaders;
+        if (a.sized) reply += "Content-Length: " + std::to_string(a.body.size()) + "\r\n";
+        reply += "Connection: close\r\n\r\n" + a.body;
         for (size_t sent = 0; sent < reply.size();) {
             ssize_t n = send(fd, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
             if (n <= 0) break;
@@ -79,6 +97,7 @@ private:
         close(fd);
     }
 
+    std::mutex mutex_;
     std::map<std::string, Answer> answers_;
     int listener_ = -1;
     int port_ = 0;
@@ -87,4 +106,4 @@ private:
     std::thread thread_;
 };
 
-}  // namespace game::testing
+}  // namespace testsupport
