@@ -26,7 +26,7 @@ bool ParseDt(const std::string& text, double& out) {
 
 std::string Usage() {
     return "usage: sorvenna [--headless] [--scene NAME] [--seed N] [--data-dir DIR] [--dt SECONDS]\n"
-           "                [--script FILE|-] [--screenshot FILE.png [--frames N]]\n";
+           "                [--script FILE|-] [--screenshot FILE.png [--frames N]] [--local-web]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -44,6 +44,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--local-web") {
+            o.localWeb = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--scene") {

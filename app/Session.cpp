@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "game/monetization/MonetizationRun.h"
 #include "game/scenes/SceneTable.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -39,7 +40,7 @@ Session::Session(const Options& options)
     folder_ = std::make_unique<platform::DataFolder>(dataDir_);
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{options.seed, options.dt});
     device_ = std::make_unique<platform::Device>();
-    web_ = std::make_unique<platform::WebClient>(*engine_);
+    web_ = std::make_unique<platform::WebClient>(*engine_, platform::WebOptions{.loopbackOnly = options.localWeb});
     if (!ec) engine_->SetPreferenceStore(engine::OpenSqlitePreferenceStore(dataDir_ / "prefs.db"));
     platform::services::OutsideServices::SetDataFolder(dataDir_);
     RegisterScenes(engine_->scenes());
@@ -60,7 +61,12 @@ bool Session::Start(std::string& error) {
         engine::Log::Error("Scene '{}' couldn't be loaded because it has not been added to the build settings", scene);
         return false;
     }
+    // The services count the launch before the first scene and start once it has loaded;
+    // the engine's demo scene runs without them.
+    const bool services = scene != kDemoSceneName;
+    if (services) game::monetization::MonetizationRun::BeforeFirstScene(dataDir_, {});
     engine_->scenes().LoadNow(scene);
+    if (services) game::monetization::MonetizationRun::AfterFirstScene();
     return true;
 }
 

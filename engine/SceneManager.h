@@ -19,6 +19,7 @@ using SceneBuildFn = std::function<void(SceneBuilder&)>;
 class SceneManager {
 public:
     explicit SceneManager(Engine& engine);
+    Engine& engine() const { return engine_; }
 
     void Register(std::string name, int buildIndex, SceneBuildFn build);
     bool Has(std::string_view name) const;

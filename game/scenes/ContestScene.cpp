@@ -230,7 +230,8 @@ void BuildContestScene(engine::SceneBuilder& s) {
     BuildMatch(b, controllers);
     BuildContestResults(b);
     BuildSearchFaces(b);
-    AddRewardPanel(s);
+    // The match's finish switches the chest panel on, and with it the reward panel inside.
+    BuildRewardPanel(s, screen.CanvasChestPanle.Get())->SetActive(true);
 
     auto& makeUpMover = screen.MakeUpScroller->AddComponent<MakeUpContentMovement>();
     makeUpMover.ContentPos = {0, 0, 0};

@@ -7,7 +7,9 @@
 #include "engine/Engine.h"
 #include "engine/SceneBuilder.h"
 #include "engine/SceneManager.h"
+#include "engine/resources/Resources.h"
 #include "game/scenes/ContestScene.h"
+#include "game/scenes/MonetizationPanels.h"
 
 namespace game {
 
@@ -37,6 +39,7 @@ std::span<const SceneEntry> SceneTable() { return kScenes; }
 void RegisterAllScenes(engine::SceneManager& scenes) {
     for (const SceneEntry& e : kScenes) scenes.Register(std::string(e.name), e.buildIndex, e.build);
     RegisterContestScene(scenes);
+    RegisterMonetizationPanels(scenes.engine().resources());
 }
 
 }  // namespace game

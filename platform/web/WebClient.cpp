@@ -99,6 +99,7 @@ struct WebClient::Impl {
     std::string Refusal(const std::string& url) const {
         auto parts = ParseUrl(url);
         if (!parts) return "the address is not a valid URL";
+        if (options.loopbackOnly && !IsLoopbackHost(parts->host)) return "this run fetches from this machine only";
         if (parts->scheme == "https") return {};
         if (parts->scheme == "http" && options.allowLoopbackHttp && IsLoopbackHost(parts->host)) return {};
         return "only HTTPS addresses are fetched";

@@ -36,6 +36,8 @@ struct WebOptions {
     size_t maxBytes = size_t(4) << 20;
     // Plain HTTP to 127.0.0.1 / [::1] only; for tests with a local server.
     bool allowLoopbackHttp = false;
+    // Every host but this machine refused, so a test run never leaves it.
+    bool loopbackOnly = false;
     // Measures the time-out; real time when null. Tests pass the engine's step stopwatch.
     const engine::Stopwatch* clock = nullptr;
 };

@@ -1,5 +1,7 @@
 #include <cstdio>
 #include <fstream>
+#include <sstream>
+#include <vector>
 #include <sys/wait.h>
 
 #include "AppFixture.h"
@@ -55,6 +57,44 @@ TEST(Executable, RefusesBadStarts) {
         {"--help", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(RunBinary(c.args + " </dev/null", dir.path()).exitCode, c.exitCode) << c.args;
+}
+
+// The line a script command answered, by the command's first word and what follows it.
+std::vector<std::string> AnswersOf(const std::string& out, const std::string& cmd) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("\"cmd\":\"" + cmd + "\"") != std::string::npos) lines.push_back(line);
+    return lines;
+}
+
+TEST(Executable, TheMainRoadPlaysAWholeMatchAndReturnsToTheHub) {
+    TempDir dir;
+    const std::string script = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/main_road.txt";
+    Result r = RunBinary("--headless --local-web --seed 7 --data-dir " + dir.path().string() + " --script " + script, dir.path());
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.find("\"ok\":false"), std::string::npos) << r.out;
+    const auto scenes = AnswersOf(r.out, "scene");
+    ASSERT_FALSE(scenes.empty());
+    EXPECT_NE(scenes.back().find("\"EventSelection\""), std::string::npos) << scenes.back();
+    const auto prefs = AnswersOf(r.out, "prefs");
+    ASSERT_EQ(prefs.size(), 1u);
+    EXPECT_NE(prefs[0].find("\"TotalWins\":1"), std::string::npos) << prefs[0];
+    EXPECT_NE(prefs[0].find("\"XplevelNo\":2"), std::string::npos) << prefs[0];
+    EXPECT_NE(r.out.find("LevelComplete_Ad"), std::string::npos);
+    EXPECT_NE(r.out.find(R"(\"MultiPlayermode\":\"LevelComplete\")"), std::string::npos);
+}
+
+TEST(Executable, TheMatchScriptPlaysOneMatchFromTheHub) {
+    TempDir dir;
+    const std::string script = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/match.txt";
+    Result r = RunBinary("--headless --local-web --seed 7 --scene EventSelection --data-dir " + dir.path().string() +
+                             " --script " + script,
+                         dir.path());
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.find("\"ok\":false"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":"int","value":1})"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("JudgeScene_Ad"), std::string::npos);
 }
 
 }  // namespace

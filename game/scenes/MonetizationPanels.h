@@ -1,0 +1,12 @@
+#pragma once
+namespace engine {
+class Resources;
+}
+
+namespace game {
+
+// The services' panel templates, created by the start-up from their resource paths:
+// "Monetization/PrivacyPolicyPanel".
+void RegisterMonetizationPanels(engine::Resources& resources);
+
+}  // namespace game
