@@ -10,6 +10,10 @@
 #include "game/monetization/privacy/PrivacyPolicyPanel.h"
 #include "game/monetization/runtime/MonetizationHost.h"
 #include "game/monetization/startup/MonetizationInitializeOnLoad.h"
+#include "engine/SceneBuilder.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+#include "game/scenes/MonetizationPanels.h"
 
 namespace monetization_test {
 namespace {
@@ -117,6 +121,63 @@ TEST_F(StartupFixture, TheDriverDrainsWhatReachedEachServiceAndTheLogsKeepOneLin
         EXPECT_EQ(platform::JsonValue::parse(line)["service"], "appmetrica");
     }
     EXPECT_EQ(lines, 1);
+}
+
+class PrivacyPanelFixture : public StartupFixture {
+protected:
+    PrivacyPanelFixture() {
+        game::RegisterMonetizationPanels(engine.resources());
+        engine.scenes().Register("First", 0, [](engine::SceneBuilder& s) { s.Object("Ground"); });
+        engine.scenes().Register("Second", 1, [](engine::SceneBuilder& s) { s.Object("Ground"); });
+        engine.scenes().LoadNow("First");
+    }
+    void Tap(std::string_view name) {
+        engine::GameObject* go = engine.Find(name);
+        ASSERT_NE(go, nullptr) << name;
+        auto at = engine.events().ScreenPositionOf(*go);
+        engine.events().QueuePointerDown(at);
+        engine.events().QueuePointerUp(at);
+        engine.Step();
+    }
+    std::vector<std::string> PrivacyEvents() {
+        std::vector<std::string> out;
+        for (auto& r : Records(appMetrica().log(), "event"))
+            if (r["json"].get<std::string>().find("PrivacyPolicy") != std::string::npos) out.push_back(r["json"]);
+        return out;
+    }
+};
+
+TEST_F(PrivacyPanelFixture, AFirstLaunchShowsThePanelAndAcceptingItHidesItAndStartsTheServices) {
+    Launch();
+    Steps(2);
+    ASSERT_NE(engine.Find("PolicyPanel"), nullptr);
+    Tap("AcceptBtn");
+    EXPECT_TRUE(MonetizationPreferences::PrivacyPolicy.Get());
+    EXPECT_EQ(engine.Find("PolicyPanel"), nullptr);  // hidden, still in the scene
+    EXPECT_NE(engine.FindObjectOfType<PrivacyPolicyPanel>(true), nullptr);
+    EXPECT_EQ(PrivacyEvents(), (std::vector<std::string>{R"({"PrivacyPolicy":"Show"})", R"({"PrivacyPolicy":"Accept"})"}));
+    Steps(61);
+    EXPECT_TRUE(AdsManager::IsInitialized());
+}
+
+TEST_F(PrivacyPanelFixture, TheNextLaunchShowsNoPanel) {
+    MonetizationPreferences::PrivacyPolicy.Set(true);
+    Launch();
+    Steps(2);
+    EXPECT_EQ(engine.FindObjectOfType<PrivacyPolicyPanel>(true), nullptr);
+}
+
+TEST_F(PrivacyPanelFixture, LeavingTheSceneBeforeAcceptingDropsTheWaitingCallbacks) {
+    Launch();
+    Steps(2);
+    int ran = 0;
+    PrivacyPolicyPanel::AddOnPolicyAccepted([&] { ++ran; });
+    engine.scenes().LoadNow("Second");
+    Steps(2);
+    PrivacyPolicyPanel::AcceptPolicy();
+    EXPECT_EQ(ran, 0);
+    Steps(120);
+    EXPECT_FALSE(AdsManager::IsInitialized());
 }
 
 }  // namespace
