@@ -166,6 +166,8 @@ void GameManager::GetMoreTimes() {
 }
 
 void GameManager::GetTimeByVideo() {
+    // The match runs again unsubmitted, or the time's-up panel could never end it.
+    ClearSubmit();
     if (MainCharacter) {
         MainCharacter->SetLocalScale({0.5f, 0.5f, 1});
         MainCharacter->SetLocalPosition({-28, -14, 1});

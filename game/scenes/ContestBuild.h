@@ -25,7 +25,8 @@ void BuildBride(ContestBuild& b);
 void BuildItemSides(ContestBuild& b);
 // The clock, the match's buttons and panels, the advertising policy and the reporter.
 void BuildMatch(ContestBuild& b, engine::GameObject* controllers);
-// The opponent's avatar, flag, name and search steps on the versus panel's player panels.
+// The opponent's avatar, flag, name and search steps on the versus panel's player panels,
+// and the results' waiting-panel spinner and tick.
 void BuildSearchFaces(ContestBuild& b);
 
 // A sprite of the scene's catalogue with its native size.

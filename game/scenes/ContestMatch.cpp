@@ -15,6 +15,7 @@
 #include "game/core/GameAppmatricadata.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingADPanel.h"
+#include "game/core/OtherChareterData.h"
 #include "game/core/UIControler.h"
 #include "game/core/firebasecall.h"
 #include "game/scenes/ContestBuild.h"
@@ -31,6 +32,15 @@ GameObject* Hidden(engine::SceneBuilder& s, GameObject* parent, std::string name
 }
 
 engine::Text* TextOf(GameObject* go) { return go->GetComponent<engine::Text>(); }
+
+// A spinning wheel whose animator stays off until the match starts it.
+GameObject* Spinner(engine::SceneBuilder& s, GameObject* parent, std::string name, engine::Vec2 at) {
+    GameObject* spinner = s.Image(parent, std::move(name), at, {80, 80}, SceneSprite("ui/spinner", {80, 80}));
+    spinner->AddComponent<engine::Animator>(std::vector<engine::AnimatorState>{
+        {.name = "Spin", .length = 1, .tracks = {engine::AnimationTrack::RotationZ("", {{0, 0}, {1, -360}})}, .loop = true},
+    }).SetEnabled(false);
+    return spinner;
+}
 
 // A button of a panel that runs a match operation, then (optionally) hides the panel.
 GameObject* PanelButton(ContestBuild& b, GameObject* panel, std::string name, engine::Vec2 at, const char* method,
@@ -139,9 +149,23 @@ void BuildStartUp(ContestBuild& b) {
     // A root of its own: it stays for the rest of the run.
     b.s.Object("ANROperation")->AddComponent<ANROperation>();
 }
+
+// The waiting panel's spinner runs while the opponent dresses; the tick replaces it once the
+// opponent is done. The panel is the results screen's, built before the search faces.
+void BuildWaitMarks(ContestBuild& b) {
+    OtherChareterData* results = b.gameManager.otherChareterData.Get();
+    engine::GameObject* wait = results ? results->PanelForWait.Get() : nullptr;
+    if (!wait) return engine::Log::Error("The contest scene has no waiting panel for the opponent's progress");
+    GameObject* spinner = Spinner(b.s, wait, "WaitLoading", {0, -150});  // the submit starts it
+    GameObject* tick = b.s.Image(wait, "WaitTick", {0, -150}, {80, 80}, SceneSprite("ui/tick_on", {80, 80}));
+    tick->SetActive(false);
+    b.screen.WaitLoading = spinner;
+    b.screen.WaitTick = tick;
+}
 }  // namespace
 
 void BuildSearchFaces(ContestBuild& b) {
+    BuildWaitMarks(b);
     UIControler& ui = b.screen;
     engine::SceneBuilder& s = b.s;
     GameObject* other = s.engine.Find("VersesCanvas/VersesPanel/OtherPanel");
@@ -162,12 +186,7 @@ void BuildSearchFaces(ContestBuild& b) {
         step->SetActive(i == 1);
         *children[i] = step;
     }
-    GameObject* spinner = s.Image(other, "LoadingAnim", {0, 60}, {80, 80}, SceneSprite("ui/spinner", {80, 80}));
-    auto& spin = spinner->AddComponent<engine::Animator>(std::vector<engine::AnimatorState>{
-        {.name = "Spin", .length = 1, .tracks = {engine::AnimationTrack::RotationZ("", {{0, 0}, {1, -360}})}, .loop = true},
-    });
-    spin.SetEnabled(false);
-    ui.LoadingAnim = spinner;
+    ui.LoadingAnim = Spinner(s, other, "LoadingAnim", {0, 60});
     ui.MyDefaultPhoto = s.Image(mine, "MyDefaultPhoto", {0, 60}, {220, 220}, SceneSprite("avatars/default", {220, 220}))->GetComponent<engine::Image>();
     ui.MyPhoto = s.Image(mine, "MyPhoto", {0, 60}, {220, 220}, ui.MyProfilePhotos.front())->GetComponent<engine::Image>();
 }

@@ -5,6 +5,7 @@
 #include "MatchFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/core/OtherChareterData.h"
 
 namespace game::testing {
 namespace {
@@ -83,6 +84,25 @@ TEST(MatchClocks, TwentySecondsCostThreeHundredCoinsAndFewerOnlyClick) {
             EXPECT_EQ(gm.minute * 60 + gm.second, 20);
         }
     }
+}
+
+// A lost match given extra time runs the clock again, and when that runs out too the
+// time's-up panel ends the match as the first time did.
+TEST(MatchClocks, ExtraTimeAfterALostResultEndsThroughTheTimesUpPanel) {
+    MatchFixture f;
+    GameManager& gm = f.gameManager();
+    f.TapItem(myDress::LongDress, 1);
+    f.Tap("submitBtn");
+    f.Tap("SubmitEarlyYesBtn");
+    f.Step(6);
+    ASSERT_FALSE(gm.GamePlay);
+    gm.otherChareterData->GetExtraTime();  // what the lose panel's rewarded video grants
+    EXPECT_FALSE(GameConstants::SubmitIsTrue);
+    f.Step(1 + 305 + 0.5);
+    EXPECT_TRUE(TimesUpShown(f));
+    f.Step(11);
+    EXPECT_FALSE(TimesUpShown(f));
+    EXPECT_TRUE(f.Shown(gm.FailedPanelOfMulti));
 }
 
 struct CheckCase {

@@ -139,6 +139,28 @@ TEST_F(CoinLock, ANegativePriceCostsNothingAndNeverRaisesTheBalance) {
     EXPECT_TRUE(f.Committed(D::LongDress));
 }
 
+struct CoinTextCase {
+    int coins;
+    const char* atStart;
+    const char* afterBuying;  // long dress 9, 100 coins; null: too few to buy
+};
+
+// The coin counter shows at least two digits, at the match start and after a purchase.
+TEST(CoinText, ShowsTheBalanceWithAtLeastTwoDigits) {
+    const CoinTextCase cases[] = {{0, "00", nullptr}, {7, "07", nullptr}, {105, "105", "05"}, {1234, "1234", "1134"}};
+    for (const CoinTextCase& c : cases) {
+        SCOPED_TRACE(c.coins);
+        MatchFixture f(7, [&] { engine::Prefs::SetInt("TotalCoins", c.coins); });
+        EXPECT_EQ(f.Text(f.screen().CoinsAre), c.atStart);
+        f.OpenCategory(D::LongDress);
+        f.Step(0.1);
+        f.Tap("LongDress_9_Lock");
+        f.Step(1);
+        f.Tap("BuyBtn");
+        EXPECT_EQ(f.Text(f.screen().CoinsAre), c.afterBuying ? c.afterBuying : c.atStart);
+    }
+}
+
 class CoinLockEvent : public CoinLock {
 protected:
     CoinLockEvent() : CoinLock(1000, "HeavenlyWedding_Event") {}

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "MatchFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/MultiDescriptionPanel.h"
 #include "game/core/OtherChareterData.h"
@@ -13,46 +14,75 @@ namespace {
 
 using D = myDress;
 
-struct EventCase {
+// How a scripted match ends, and what each ending reports.
+enum class Ending { SubmitEarly, Leave, LoseAndLeave, QuitApplication };
+
+struct ScriptCase {
     int event;
+    const char* modeName;
     int sceneSeq;
     std::vector<int> shown;  // main dress buttons left in the category bar
+    std::vector<D> outfit;   // what the player wears before the ending
+    Ending ending;
+    std::vector<std::string> reports;  // the level states that reach the services
+    std::vector<std::string> scenes;   // the scenes loaded after the ending
 };
 
-// The player's road through one seeded match: the intro and its opponent search, the
-// versus close, dressing, an early submit, the wait and the hand-off to the results.
-TEST(ScriptedMatch, FromTheVersusIntroToTheResults) {
-    MatchFixture f(11, {}, {}, true);
+void PlayEnding(MatchFixture& f, Ending ending) {
     GameManager& gm = f.gameManager();
-    f.Step(12);
-    EXPECT_EQ(gm.iconchangcounter, 8);
-    EXPECT_TRUE(gm.isCharDiff);
-    EXPECT_EQ(GameConstants::ModeName, "HeavenlyWedding_Event");  // the first event after installing
-    EXPECT_FALSE(gm.TempOponentName.empty());
-    EXPECT_EQ(f.Text(f.screen().OponentNameOnTimesUpPanel), gm.TempOponentName);
-    f.Tap("startBtn");
-    EXPECT_EQ(f.Interstitials("GamePlayStart"), 1);
-    f.Step(1.3);
-    EXPECT_EQ(GameConstants::SceneSeq, 0);
-    f.Step(1);
-    EXPECT_EQ(f.Text(f.screen().Min) + ":" + f.Text(f.screen().sec), "01:58");
-    f.TapItem(D::LongDress, 1);
-    f.Tap("submitBtn");
-    f.Tap("SubmitEarlyYesBtn");
-    EXPECT_EQ(f.Interstitials("JudgeScene_Ad"), 1);
-    EXPECT_TRUE(f.Shown(gm.otherChareterData->PanelForWait));
-    f.Step(6);
-    EXPECT_FALSE(gm.GamePlay);
-    EXPECT_FALSE(f.Shown(gm.otherChareterData->PanelForWait));
-    f.Step(33);
-    EXPECT_EQ(f.Interstitials("30Sec_InGameAd"), 1);  // the in-play timer runs on past the submit
+    switch (ending) {
+        case Ending::SubmitEarly:
+            f.Tap("submitBtn");
+            f.Tap("SubmitEarlyYesBtn");
+            EXPECT_EQ(f.Interstitials("JudgeScene_Ad"), 1);
+            EXPECT_TRUE(f.Shown(gm.otherChareterData->PanelForWait));
+            f.Step(6);
+            EXPECT_FALSE(gm.GamePlay);  // handed to the results
+            EXPECT_FALSE(f.Shown(gm.otherChareterData->PanelForWait));
+            break;
+        case Ending::Leave:
+            f.Tap("Homebtn");
+            f.Tap("ExitLeaveBtn");
+            EXPECT_EQ(GameConstants::CardScene, 1);
+            f.Step(0.5);
+            break;
+        case Ending::LoseAndLeave:
+            // The clock runs out, the time's-up panel counts its ten seconds, the failed panel.
+            f.Step(122 + 11);
+            ASSERT_TRUE(f.Shown(gm.FailedPanelOfMulti));
+            f.Tap("FailedLeaveBtn");
+            f.Step(0.5);
+            EXPECT_EQ(GameConstants::ScenetoLoad, "EventSelection");
+            break;
+        case Ending::QuitApplication:
+            f.engine.ApplicationQuit();
+            break;
+    }
 }
 
-TEST(MatchSetUp, EachContestEventSetsItsMainDressAndButtons) {
-    const EventCase cases[] = {{0, 0, {0}}, {1, 1, {1}}, {2, 19, {19}}, {3, 2, {2, 3}}};
-    for (const EventCase& c : cases) {
-        SCOPED_TRACE(c.event);
-        MatchFixture f(7, [&] { GameConstants::UpDateEventNo = c.event; });
+// One seeded match per contest event, played as the player does from the versus intro:
+// the opponent search, the versus close, the event's main dress, dressing and an ending.
+TEST(ScriptedMatch, EachContestEventFromTheIntroToItsEnding) {
+    const ScriptCase cases[] = {
+        {0, "HeavenlyWedding_Event", 0, {0}, {D::LongDress}, Ending::SubmitEarly, {}, {}},
+        {1, "DestinationElegance_Event", 1, {1}, {D::Frock}, Ending::Leave, {"LevelQuit"}, {"EventSelection"}},
+        {2, "CulturalElegance_Event", 19, {19}, {D::ShortFrock}, Ending::LoseAndLeave, {"LevelFailed"},
+         {"Loading2", "EventSelection"}},
+        {3, "MajesticEntries_Event", 2, {2, 3}, {D::Suit, D::Skirt}, Ending::QuitApplication, {"LevelQuit"}, {}},
+    };
+    for (const ScriptCase& c : cases) {
+        SCOPED_TRACE(c.modeName);
+        MatchFixture f(11 + uint64_t(c.event), [&] { engine::Prefs::SetInt("EventCheck", c.event); }, {}, true);
+        GameManager& gm = f.gameManager();
+        f.Step(12);
+        EXPECT_EQ(gm.iconchangcounter, 8);
+        EXPECT_TRUE(gm.isCharDiff);
+        EXPECT_EQ(GameConstants::ModeName, c.modeName);
+        EXPECT_FALSE(gm.TempOponentName.empty());
+        EXPECT_EQ(f.Text(f.screen().OponentNameOnTimesUpPanel), gm.TempOponentName);
+        f.Tap("startBtn");
+        EXPECT_EQ(f.Interstitials("GamePlayStart"), 1);
+        f.Step(1.3);
         EXPECT_EQ(GameConstants::SceneSeq, c.sceneSeq);
         EXPECT_EQ(MultiDescriptionPanel::EventNo, c.event);
         std::vector<int> shown;
@@ -61,6 +91,22 @@ TEST(MatchSetUp, EachContestEventSetsItsMainDressAndButtons) {
         std::sort(shown.begin(), shown.end());
         EXPECT_EQ(shown, c.shown);
         EXPECT_TRUE(f.Shown(f.Grid(myDress(c.sceneSeq)).SubScroller));  // the main dress is open first
+        f.Step(1);
+        EXPECT_EQ(f.Text(f.screen().Min) + ":" + f.Text(f.screen().sec), "01:58");
+        // The locks are named once their grid opens, after the intro chose the event.
+        f.OpenCategory(D::LongDress);
+        f.Step(0.1);
+        EXPECT_TRUE(f.engine.Find(std::string("LongDress_9_Lock") + c.modeName));
+        for (D slot : c.outfit) f.TapItem(slot, 1);
+
+        std::vector<std::string> scenes;
+        f.engine.scenes().sceneLoaded.push_back([&](const std::string& name) { scenes.push_back(name); });
+        PlayEnding(f, c.ending);
+        std::vector<std::string> reports;
+        for (const std::string& state : c.reports) reports.push_back(f.Report(state));
+        EXPECT_EQ(f.GameReports(), reports);
+        EXPECT_EQ(scenes, c.scenes);
+        EXPECT_EQ(f.Interstitials("ExitGamePlay_Ad"), 0);  // its counter never reaches 15
     }
 }
 
@@ -108,6 +154,11 @@ TEST(MatchSides, SwitchingSidesKeepsTheFlagsInStep) {
     EXPECT_TRUE(gm.DressGridCheck);
 }
 
+bool Spinning(const engine::Ref<engine::GameObject>& spinner) {
+    auto* a = spinner ? spinner->GetComponent<engine::Animator>() : nullptr;
+    return a && a->enabled();
+}
+
 // The submit button with time left and the opponent still dressing.
 class Submitting : public ::testing::Test {
 protected:
@@ -129,6 +180,7 @@ TEST_F(Submitting, NotDressedShowsTheUndressedPanelAndItsOkGoesBackToDressing) {
     f.Step(1.2);
     EXPECT_FALSE(f.Shown(gm.UndressedPanel));
     EXPECT_TRUE(f.Shown(f.screen().CanvasDressUpMainCanvse));
+    EXPECT_TRUE(f.Shown(f.screen().submitBtn));  // free to submit once dressed
 }
 
 TEST_F(Submitting, DressedAsksFirstAndGoingBackResumesTheMatch) {
@@ -154,9 +206,28 @@ TEST_F(Submitting, ConfirmingWaitsThreeToFiveSecondsForTheOpponent) {
     EXPECT_LE(gm.oppotime, 5);
     EXPECT_FALSE(f.Shown(f.screen().ScreenTimer));
     EXPECT_TRUE(gm.GamePlay);
+    EXPECT_TRUE(f.Shown(f.screen().WaitLoading));  // the waiting panel's spinner turns
+    EXPECT_TRUE(Spinning(f.screen().WaitLoading));
+    EXPECT_FALSE(f.Shown(f.screen().WaitTick));
     f.Step(6.5);
-    EXPECT_TRUE(gm.Othercheck);
     EXPECT_FALSE(gm.GamePlay);  // handed to the results
+    EXPECT_FALSE(f.Shown(gm.otherChareterData->PanelForWait));
+}
+
+TEST_F(Submitting, AnOpponentDoneFirstStopsTheSpinnersAndTheSubmitGoesStraightOn) {
+    gm.oppotime = 1;
+    f.Step(2);
+    EXPECT_TRUE(gm.Othercheck);
+    for (const auto& spinner : {f.screen().LoadingAnim, f.screen().WaitLoading}) {
+        EXPECT_FALSE(spinner->activeSelf());
+        EXPECT_FALSE(Spinning(spinner));
+    }
+    EXPECT_TRUE(f.screen().WaitTick->activeSelf());
+    Dress();
+    Submit();
+    EXPECT_FALSE(f.Shown(f.screen().WantToSubmitPanelBeforeTime));
+    EXPECT_FALSE(gm.GamePlay);
+    EXPECT_FALSE(f.Shown(gm.otherChareterData->PanelForWait));
 }
 
 TEST(SubmittingWait, TheCutGoesOverTheWholeRangeAndSparesAShortClock) {
@@ -238,26 +309,6 @@ TEST(MatchExits, StayingClosesTheQuestionAndItsRectangle) {
     EXPECT_FALSE(f.Shown(f.gameManager().ExitPanelBackBtn));
     EXPECT_FALSE(monetization::AdsManager::MRecStatus());
     EXPECT_TRUE(f.GameReports().empty());
-}
-
-TEST(MatchExits, LeavingALostMatchReportsTheFailureAndGoesThroughTheLoader) {
-    MatchFixture f;
-    f.RestartClock(0, 0);
-    f.Step(2.5);
-    f.gameManager().FailedPanelOfMulti->SetActive(true);  // the time's-up countdown ends here
-    f.Tap("FailedLeaveBtn");
-    EXPECT_EQ(f.GameReports(), std::vector<std::string>{f.Report("LevelFailed")});
-    std::vector<std::string> scenes;
-    f.engine.scenes().sceneLoaded.push_back([&](const std::string& name) { scenes.push_back(name); });
-    f.Step(0.5);
-    EXPECT_EQ(GameConstants::ScenetoLoad, "EventSelection");
-    EXPECT_EQ(scenes, (std::vector<std::string>{"Loading2", "EventSelection"}));
-}
-
-TEST(MatchExits, QuittingTheApplicationReportsTheQuit) {
-    MatchFixture f;
-    f.engine.ApplicationQuit();
-    EXPECT_EQ(f.GameReports(), std::vector<std::string>{f.Report("LevelQuit")});
 }
 
 }  // namespace

@@ -75,6 +75,30 @@ TEST_F(ContestVideoLock, ARewardAfterTheSceneIsGoneStillStoresTheKey) {
     EXPECT_FALSE(f.Committed(D::LongDress));
 }
 
+TEST_F(ContestVideoLock, AnUnlockHoldsForLaterVisitsUnderItsContestEventOnly) {
+    monetization::AdsManager::SetRewardedAnswer(monetization::AdsManager::RewardedAnswer::Grant);
+    GameConstants::ModeName = "HeavenlyWedding_Event";
+    f.Revisit();
+    Press();
+    f.DeliverServiceCallbacks();
+    ASSERT_EQ(engine::Prefs::GetInt(kContestLock + "HeavenlyWedding_Event"), 1);
+    struct Visit {
+        const char* mode;
+        bool open;
+    };
+    for (Visit v : {Visit{"HeavenlyWedding_Event", true}, Visit{"DestinationElegance_Event", false},
+                    Visit{"HeavenlyWedding_Event", true}}) {
+        SCOPED_TRACE(v.mode);
+        GameConstants::ModeName = v.mode;
+        f.Revisit();
+        f.OpenCategory(D::LongDress);
+        f.Step(0.1);
+        EXPECT_EQ(f.engine.Find(kContestLock + v.mode) == nullptr, v.open);
+        EXPECT_EQ(f.ItemButton(D::LongDress, 12).enabled(), v.open);
+        EXPECT_FALSE(f.Committed(D::LongDress));  // opened, not worn
+    }
+}
+
 // A bench of its own: an item button with a video lock, and a collider-only parent with one.
 struct Bench {
     static inline Type type = Type::TempUnlock;
