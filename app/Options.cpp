@@ -26,7 +26,8 @@ bool ParseDt(const std::string& text, double& out) {
 
 std::string Usage() {
     return "usage: sorvenna [--headless] [--scene NAME] [--seed N] [--data-dir DIR] [--dt SECONDS]\n"
-           "                [--script FILE|-] [--screenshot FILE.png [--frames N]] [--local-web]\n";
+           "                [--script FILE|-] [--screenshot FILE.png [--frames N] [--press A,B]]\n"
+           "                [--local-web]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -76,6 +77,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.frames = int(n);
+        } else if (a == "--press") {
+            if (!value(o.presses)) return std::nullopt;
         } else if (a == "--script") {
             if (!value(v)) return std::nullopt;
             o.script = v;

@@ -17,6 +17,7 @@ struct Options {
     std::optional<std::string> script;  // a file, or "-" for standard input
     std::filesystem::path screenshot;   // the window draws `frames` frames, writes this PNG, exits
     int frames = 1;
+    std::string presses;                // a screenshot's clicks first: names or paths, comma-separated
     bool localWeb = false;              // web requests only to this machine (test runs)
     bool help = false;
 };

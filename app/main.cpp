@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 
 #if defined(SORVENNA_HAS_WINDOW)
+#include "app/window/ScreenshotPresses.h"
 #include "app/window/Window.h"
 #endif
 
@@ -22,7 +23,7 @@ std::optional<int> PlayInWindow(app::Session& session) {
 #if defined(SORVENNA_HAS_WINDOW)
     const app::Options& o = session.options();
     if (app::WindowAvailable() || !o.screenshot.empty()) {
-        int code = app::RunWindow(session.engine(), {o.screenshot, o.frames});
+        int code = app::RunWindow(session.engine(), {o.screenshot, o.frames, 0, 0, app::ParsePressList(o.presses)});
         session.Quit();
         return code;
     }

@@ -38,6 +38,15 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     return r;
 }
 
+// Whole pixels as the software renderer takes a rect (truncated).
+SDL_Rect PixelsOf(const SDL_FRect& r) { return {int(r.x), int(r.y), int(r.w), int(r.h)}; }
+
+SDL_Rect OutwardPixels(const SDL_FRect& r, int margin) {
+    const int x0 = int(std::floor(r.x)) - margin, y0 = int(std::floor(r.y)) - margin;
+    const int x1 = int(std::ceil(r.x + r.w)) + margin, y1 = int(std::ceil(r.y + r.h)) + margin;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 bool SceneRenderer::Quad::axisAligned() const {
@@ -87,30 +96,34 @@ void SceneRenderer::FillQuad(const Quad& q, Rgba8 c) {
     if (c.a == 0) return;
     if (q.axisAligned()) {
         const SDL_FRect r = q.bounds();
-        if (c.a == 255 && FillDirect(r, c)) return;
+        if (pixels_.ok()) {
+            FillRect(PixelsOf(r), c);
+            return;
+        }
         // Opaque fills skip blending: the software renderer blends every pixel otherwise.
         SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &r);
         return;
     }
+    if (Hidden(q.bounds(), 1)) return;
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     for (int i = 0; i < 4; ++i) vertices_[size_t(i)] = {q.p[i], {c.r, c.g, c.b, c.a}, {0, 0}};
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), 4, kIndices, 6);
 }
 
-bool SceneRenderer::FillDirect(const SDL_FRect& r, Rgba8 c) {
-    if (!surface_) return false;
-    // Whole pixels as the software renderer takes them (truncated), within the clip.
-    const SDL_Rect whole{int(r.x), int(r.y), int(r.w), int(r.h)};
-    SDL_Rect area;
-    if (!SDL_IntersectRect(&whole, &clip_, &area)) return true;
+void SceneRenderer::FillRect(const SDL_Rect& r, Rgba8 c) {
     SDL_RenderFlush(renderer_);  // what was asked before lies below
-    const Uint32 pixel = SDL_MapRGBA(surface_->format, c.r, c.g, c.b, 255);
-    auto* row = static_cast<uint8_t*>(surface_->pixels) + size_t(area.y) * size_t(surface_->pitch) + size_t(area.x) * 4;
-    for (int y = 0; y < area.h; ++y, row += surface_->pitch) std::fill_n(reinterpret_cast<Uint32*>(row), area.w, pixel);
-    return true;
+    pixels_.Fill(Seen(r), r, c);
 }
+
+std::span<const SDL_Rect> SceneRenderer::Seen(const SDL_Rect& rect) {
+    if (!SDL_IntersectRect(&rect, &clip_, &seen_)) return {};
+    if (!pixels_.ok()) return {&seen_, 1};
+    return occluders_.Visible(above_, seen_);
+}
+
+bool SceneRenderer::Hidden(const SDL_FRect& bounds, int margin) { return Seen(OutwardPixels(bounds, margin)).empty(); }
 
 void SceneRenderer::SetClip(const SDL_Rect& clip) {
     clip_ = clip;
@@ -118,7 +131,7 @@ void SceneRenderer::SetClip(const SDL_Rect& clip) {
 }
 
 void SceneRenderer::OutlineQuad(const Quad& q, Rgba8 c) {
-    if (c.a == 0) return;
+    if (c.a == 0 || Hidden(q.bounds(), 2)) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FPoint loop[5] = {q.p[0], q.p[1], q.p[2], q.p[3], q.p[0]};
@@ -129,13 +142,14 @@ void SceneRenderer::ClipTo(const engine::UiDrawItem& item) {
     const engine::GameObject* owner = item.clip;
     if (clipSet_ && owner == clipOwner_) return;
     clipOwner_ = owner, clipSet_ = true;
-    SDL_Rect clip = viewport_;
-    if (owner) {
-        const SDL_FRect b = UiQuad(*owner, 1).bounds();
-        const SDL_Rect r{int(std::floor(b.x)), int(std::floor(b.y)), int(std::ceil(b.w)), int(std::ceil(b.h))};
-        clip = Intersect(viewport_, r);
-    }
-    SetClip(clip);
+    SetClip(ClipRectOf(owner));
+}
+
+SDL_Rect SceneRenderer::ClipRectOf(const engine::GameObject* owner) const {
+    if (!owner) return viewport_;
+    const SDL_FRect b = UiQuad(*owner, 1).bounds();
+    const SDL_Rect r{int(std::floor(b.x)), int(std::floor(b.y)), int(std::ceil(b.w)), int(std::ceil(b.h))};
+    return Intersect(viewport_, r);
 }
 
 void SceneRenderer::DrawLabel(const void* owner, const std::string& name, const Quad& q, float alpha) {
@@ -147,7 +161,20 @@ void SceneRenderer::DrawLabel(const void* owner, const std::string& name, const 
     style.pixelSize = std::max(8, int(std::lround(kLabelReferencePixels * box_.scale)));
     style.color = {20, 20, 28, uint8_t(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 170))};
     if (style.color.a == 0) return;
-    text_.DrawCorner({owner, 1}, shown, style, q.bounds(), 2);
+    constexpr float kPadding = 2;
+    const SDL_FRect box = q.bounds();
+    if (!pixels_.ok()) {
+        if (!Hidden(box, 0)) text_.DrawCorner({owner, 1}, shown, style, box, kPadding);
+        return;
+    }
+    const SDL_Rect room{int(box.x + kPadding), int(box.y + kPadding), int(box.w - 2 * kPadding), int(box.h - 2 * kPadding)};
+    if (room.w <= 0 || room.h <= 0) return;
+    const std::span<const SDL_Rect> parts = Seen(room);
+    if (parts.empty()) return;
+    const AlphaMask mask = text_.Mask({owner, 1}, shown, style);
+    SDL_RenderFlush(renderer_);
+    const SDL_Color c = style.color;
+    pixels_.BlendMask(parts, mask, room.x, room.y, room.w, room.h, {c.r, c.g, c.b, c.a});
 }
 
 void SceneRenderer::DrawSprites(const engine::Camera* camera) {
@@ -185,6 +212,22 @@ bool SceneRenderer::HidesAllBelow(const engine::UiDrawItem& item, const engine::
            b.y + b.h >= float(viewport_.y + viewport_.h);
 }
 
+bool SceneRenderer::OpaqueArea(const engine::UiDrawItem& item, const engine::Button* pressed, SDL_Rect& area) const {
+    if (!item.image || item.image->fillAmount() <= 0 || LookOf(item, pressed).color.a != 255) return false;
+    const Quad q = UiQuad(*item.object, item.image->fillAmount());
+    if (!q.axisAligned()) return false;
+    const SDL_Rect whole = PixelsOf(q.bounds()), clip = ClipRectOf(item.clip);
+    return SDL_IntersectRect(&whole, &clip, &area);
+}
+
+void SceneRenderer::CollectOccluders(size_t from, const engine::Button* pressed) {
+    occluders_.Clear();
+    if (!pixels_.ok()) return;
+    SDL_Rect area;
+    for (size_t i = from; i < list_.ui.size(); ++i)
+        if (OpaqueArea(list_.ui[i], pressed, area)) occluders_.Add(i, area);
+}
+
 void SceneRenderer::DrawImage(const engine::UiDrawItem& item, const engine::Button* pressed) {
     const engine::Image& image = *item.image;
     const ImageLook look = LookOf(item, pressed);
@@ -210,7 +253,19 @@ void SceneRenderer::DrawText(const engine::UiDrawItem& item) {
     style.pixelSize = int(std::lround(float(text.fontSize) * screenPerReference * box_.scale));
     style.wrapWidth = q.axisAligned() && box.w >= 1 ? int(box.w) : 0;
     style.color = {c.r, c.g, c.b, c.a};
-    text_.DrawCentred({&text, 0}, text.text, style, box, -double(item.object->rotationZ()));
+    const double angle = -double(item.object->rotationZ());
+    if (!pixels_.ok() || angle != 0) {
+        text_.DrawCentred({&text, 0}, text.text, style, box, angle);
+        return;
+    }
+    const AlphaMask mask = text_.Mask({&text, 0}, text.text, style);
+    if (mask.empty()) return;
+    const int x = int(box.x + (box.w - float(mask.w)) * 0.5f), y = int(box.y + (box.h - float(mask.h)) * 0.5f);
+    const SDL_Rect placed{x, y, mask.w, mask.h};
+    const std::span<const SDL_Rect> parts = Seen(placed);
+    if (parts.empty()) return;
+    SDL_RenderFlush(renderer_);
+    pixels_.BlendMask(parts, mask, x, y, mask.w, mask.h, c);
 }
 
 const engine::Button* SceneRenderer::PressedButton(const PointerHint& pointer) const {
@@ -225,6 +280,7 @@ const engine::Button* SceneRenderer::PressedButton(const PointerHint& pointer) c
 void SceneRenderer::DrawUi(size_t from, const engine::Button* pressed) {
     for (size_t i = from; i < list_.ui.size(); ++i) {
         const engine::UiDrawItem& item = list_.ui[i];
+        above_ = i + 1;
         ClipTo(item);
         if (item.image) DrawImage(item, pressed);
         else if (item.text) DrawText(item);
@@ -232,11 +288,15 @@ void SceneRenderer::DrawUi(size_t from, const engine::Button* pressed) {
 }
 
 void SceneRenderer::FillBars(int width, int height) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     const SDL_Rect& v = viewport_;
     const SDL_Rect bars[4] = {{0, 0, width, v.y}, {0, v.y + v.h, width, height - v.y - v.h},
                               {0, v.y, v.x, v.h}, {v.x + v.w, v.y, width - v.x - v.w, v.h}};
+    if (pixels_.ok()) {
+        for (const SDL_Rect& r : bars) pixels_.Fill({&r, 1}, r, {0, 0, 0, 255});
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     for (const SDL_Rect& r : bars)
         if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
 }
@@ -251,10 +311,10 @@ void SceneRenderer::Draw(engine::Engine& engine, const PointerHint& pointer) {
     viewport_ = {int(std::lround(topLeft.x)), int(std::lround(topLeft.y)), int(std::lround(bottomRight.x - topLeft.x)),
                  int(std::lround(bottomRight.y - topLeft.y))};
 
-    surface_ = surfaceWindow_ ? SDL_GetWindowSurface(surfaceWindow_) : nullptr;
-    if (surface_ && (surface_->format->BytesPerPixel != 4 || surface_->w != w || surface_->h != h || SDL_MUSTLOCK(surface_)))
-        surface_ = nullptr;
+    SDL_Surface* surface = surfaceWindow_ ? SDL_GetWindowSurface(surfaceWindow_) : nullptr;
+    pixels_.Begin(surface && surface->w == w && surface->h == h ? surface : nullptr);
     SetClip({0, 0, w, h});
+    SDL_RenderFlush(renderer_);
     FillBars(w, h);
     engine::CollectDrawList(engine, list_);
     const engine::Button* pressed = PressedButton(pointer);
@@ -263,14 +323,17 @@ void SceneRenderer::Draw(engine::Engine& engine, const PointerHint& pointer) {
     // under the topmost opaque image that covers all of it (a full-screen backdrop).
     size_t from = list_.ui.size();
     while (from > 0 && !HidesAllBelow(list_.ui[from - 1], pressed)) --from;
-    if (from > 0) {
-        --from;
-    } else {
+    const bool backdrop = from > 0;
+    if (backdrop) --from;
+    CollectOccluders(from, pressed);
+    above_ = 0;
+    if (!backdrop) {
         const engine::Camera* camera = engine::Camera::MainOf(engine);
         const Rgba8 bg = ToRgba8(camera ? camera->backgroundColor : kNoCamera, engine::Color::White(), 1);
         SetClip(viewport_);
-        const SDL_FRect all{float(viewport_.x), float(viewport_.y), float(viewport_.w), float(viewport_.h)};
-        if (!FillDirect(all, {bg.r, bg.g, bg.b, 255})) {
+        if (pixels_.ok()) {
+            FillRect(viewport_, {bg.r, bg.g, bg.b, 255});
+        } else {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
             SDL_RenderFillRect(renderer_, &viewport_);

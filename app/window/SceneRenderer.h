@@ -2,9 +2,12 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "app/window/Letterbox.h"
+#include "app/window/Occluders.h"
+#include "app/window/PixelTarget.h"
 #include "app/window/Placeholder.h"
 #include "app/window/TextPainter.h"
 #include "engine/ui/DrawList.h"
@@ -29,8 +32,9 @@ struct PointerHint {
 // (a colour of the sprite's name, its fill and fade, the name small in the corner); texts
 // are text; buttons show whether they can be pressed. The game screen is fitted into the
 // renderer's output with bars around it. Given the window whose surface the software
-// renderer draws on, opaque rects are filled straight into that surface: SDL's own fill
-// streams past the cache and costs several times more on a frame of small boxes.
+// renderer draws on, boxes and upright texts are drawn straight into that surface, and
+// nothing is drawn where a later opaque box will cover it; turned shapes and texts and
+// the buttons' edges go through the renderer.
 class SceneRenderer {
 public:
     explicit SceneRenderer(SDL_Renderer* renderer, SDL_Window* surfaceWindow = nullptr,
@@ -59,6 +63,12 @@ private:
     };
     ImageLook LookOf(const engine::UiDrawItem& item, const engine::Button* pressed) const;
     bool HidesAllBelow(const engine::UiDrawItem& item, const engine::Button* pressed) const;
+    bool OpaqueArea(const engine::UiDrawItem& item, const engine::Button* pressed, SDL_Rect& area) const;
+    void CollectOccluders(size_t from, const engine::Button* pressed);
+    SDL_Rect ClipRectOf(const engine::GameObject* owner) const;
+    // What of a rect (window pixels) is left to draw: inside the clip, not under a later box.
+    std::span<const SDL_Rect> Seen(const SDL_Rect& rect);
+    bool Hidden(const SDL_FRect& bounds, int margin);
     void FillBars(int width, int height);
     void DrawSprites(const engine::Camera* camera);
     void DrawUi(size_t from, const engine::Button* pressed);
@@ -69,12 +79,14 @@ private:
     const engine::Button* PressedButton(const PointerHint& pointer) const;
 
     void SetClip(const SDL_Rect& clip);
-    bool FillDirect(const SDL_FRect& r, Rgba8 c);
+    void FillRect(const SDL_Rect& r, Rgba8 c);
 
     SDL_Renderer* renderer_;
     SDL_Window* surfaceWindow_;
-    SDL_Surface* surface_ = nullptr;  // this frame's target for direct fills
-    SDL_Rect clip_{};
+    PixelTarget pixels_;  // this frame's surface, when it can be drawn on straight
+    Occluders occluders_;
+    size_t above_ = 0;  // the first UI item drawn after the one being drawn
+    SDL_Rect clip_{}, seen_{};
     TextPainter text_;
     engine::DrawList list_;
     Letterbox box_;

@@ -52,21 +52,41 @@ TTF_Font* TextPainter::Font(int pixelSize) {
 void TextPainter::Render(Entry& e) {
     if (e.texture) SDL_DestroyTexture(e.texture);
     e.texture = nullptr;
+    e.alpha.clear();
     e.w = e.h = 0;
     TTF_Font* font = Font(e.pixelSize);
     if (!font || e.text.empty()) return;
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* s = e.wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, e.text.c_str(), white, Uint32(e.wrapWidth))
-                                     : TTF_RenderUTF8_Blended(font, e.text.c_str(), white);
-    if (!s) return;  // text of zero width (spaces only, say)
-    e.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_Surface* rendered = e.wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, e.text.c_str(), white, Uint32(e.wrapWidth))
+                                            : TTF_RenderUTF8_Blended(font, e.text.c_str(), white);
+    if (!rendered) return;  // text of zero width (spaces only, say)
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    if (!s) return;
     e.w = s->w, e.h = s->h;
+    e.alpha.resize(size_t(e.w) * size_t(e.h));
+    for (int y = 0; y < e.h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+        for (int x = 0; x < e.w; ++x) e.alpha[size_t(y) * size_t(e.w) + size_t(x)] = uint8_t(row[x] >> 24);
+    }
     SDL_FreeSurface(s);
-    if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
 }
 
-SDL_Texture* TextPainter::Get(Key key, std::string_view text, const Style& style, int& w, int& h) {
-    w = h = 0;
+SDL_Texture* TextPainter::Texture(Entry& e) {
+    if (e.texture || e.alpha.empty()) return e.texture;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, e.w, e.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    for (int y = 0; y < e.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+        for (int x = 0; x < e.w; ++x) row[x] = uint32_t(e.alpha[size_t(y) * size_t(e.w) + size_t(x)]) << 24 | 0xFFFFFFu;
+    }
+    e.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    return e.texture;
+}
+
+TextPainter::Entry* TextPainter::Prepare(Key key, std::string_view text, const Style& style) {
     if (!hasFont() || text.empty()) return nullptr;
     const int px = std::clamp(style.pixelSize, kMinPixels, kMaxPixels);
     Entry& e = cache_[key];
@@ -77,11 +97,24 @@ SDL_Texture* TextPainter::Get(Key key, std::string_view text, const Style& style
         Render(e);
     }
     e.lastFrame = frame_;
-    if (!e.texture) return nullptr;
-    SDL_SetTextureColorMod(e.texture, style.color.r, style.color.g, style.color.b);
-    SDL_SetTextureAlphaMod(e.texture, style.color.a);
-    w = e.w, h = e.h;
-    return e.texture;
+    return &e;
+}
+
+AlphaMask TextPainter::Mask(Key key, std::string_view text, const Style& style) {
+    const Entry* e = Prepare(key, text, style);
+    if (!e || e->alpha.empty()) return {};
+    return {e->alpha.data(), e->w, e->h};
+}
+
+SDL_Texture* TextPainter::Get(Key key, std::string_view text, const Style& style, int& w, int& h) {
+    w = h = 0;
+    Entry* e = Prepare(key, text, style);
+    SDL_Texture* t = e ? Texture(*e) : nullptr;
+    if (!t) return nullptr;
+    SDL_SetTextureColorMod(t, style.color.r, style.color.g, style.color.b);
+    SDL_SetTextureAlphaMod(t, style.color.a);
+    w = e->w, h = e->h;
+    return t;
 }
 
 void TextPainter::DrawCentred(Key key, std::string_view text, const Style& style, const SDL_FRect& box, double angle) {

@@ -8,15 +8,20 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
+
+#include "app/window/PixelTarget.h"
 
 namespace app {
 
 // The font file: $SORVENNA_FONT, else Debian's DejaVu Sans; empty when none is there.
 std::filesystem::path FindFont();
 
-// Text drawn with one TrueType font. Each text is rendered once, in white, and
-// kept while it is drawn unchanged (colour and fade are applied when it is copied), so a
-// steady frame renders no glyphs. Without a font it draws nothing and says so once.
+// Text drawn with one TrueType font. Each text is rendered once, as its coverage, and
+// kept while it is drawn unchanged (colour and fade are applied when it is drawn), so a
+// steady frame renders no glyphs. A texture of it is made only for the renderer's own
+// path (a turned text, a window without a surface). Without a font it draws nothing and
+// says so once.
 class TextPainter {
 public:
     explicit TextPainter(SDL_Renderer* renderer, const std::filesystem::path& font = FindFont());
@@ -38,7 +43,9 @@ public:
         int wrapWidth = 0;  // 0: one line
         SDL_Color color{255, 255, 255, 255};
     };
-    // The text's picture, or null (no font, empty text); its size in pixels through w, h.
+    // The text's coverage, empty without a font or for empty text.
+    AlphaMask Mask(Key key, std::string_view text, const Style& style);
+    // The text's picture in its colour, or null; its size in pixels through w, h.
     SDL_Texture* Get(Key key, std::string_view text, const Style& style, int& w, int& h);
 
     // Centred in the box (window pixels), turned by angle degrees clockwise about its centre.
@@ -57,12 +64,15 @@ private:
     struct Entry {
         std::string text;
         int pixelSize = 0, wrapWidth = 0;
-        SDL_Texture* texture = nullptr;
+        std::vector<uint8_t> alpha;
         int w = 0, h = 0;
+        SDL_Texture* texture = nullptr;  // made on first use
         uint64_t lastFrame = 0;
     };
     TTF_Font* Font(int pixelSize);
+    Entry* Prepare(Key key, std::string_view text, const Style& style);
     void Render(Entry& e);
+    SDL_Texture* Texture(Entry& e);
 
     SDL_Renderer* renderer_;
     std::filesystem::path fontPath_;

@@ -7,6 +7,7 @@
 
 #include "app/window/FramePacer.h"
 #include "app/window/GameWindow.h"
+#include "app/window/ScreenshotPresses.h"
 #include "engine/Engine.h"
 #include "engine/ui/EventSystem.h"
 
@@ -36,7 +37,13 @@ Size ChosenSize(engine::Engine& engine, const WindowOptions& options) {
     return s;
 }
 
+constexpr double kPressWaitSeconds = 30;
+
 int Screenshot(engine::Engine& engine, GameWindow& window, const WindowOptions& options) {
+    for (const std::string& name : options.presses) {
+        if (engine.quitRequested()) break;
+        PressWhenReachable(engine, window, name, kPressWaitSeconds);
+    }
     for (int i = 0; i < options.frames; ++i) {
         if (!window.PumpEvents()) break;
         engine.Step();

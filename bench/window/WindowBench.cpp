@@ -1,8 +1,11 @@
-// Drawing the contest scene with SDL's software renderer, on the offscreen video driver.
-// Allocations are counted in the C library, so SDL's and the font library's count too.
+// Drawing the contest's dressing screen into the window of SDL's software renderer, on the
+// offscreen video driver: at 540 x 960 (the screenshot's size, and about the window the game
+// opens on a 1080-pixel-high display) and at the full 1080 x 1920. Allocations are counted
+// in the C library, so SDL's and the font library's count too.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "AllocationCounter.h"
 
@@ -17,15 +20,27 @@
 
 namespace {
 
-// The screen a player spends the match on: the versus intro gone, a category's grid open.
-void DressingScreen(engine::Engine& e) {
-    if (engine::GameObject* versus = e.Find("VersesCanvas")) versus->SetActive(false);
-    for (const auto& c : game::ContestCategories())
-        if (engine::GameObject* button = e.Find(std::string(c.name) + "Btn")) {
-            button->GetComponent<engine::Button>()->onClick.Invoke();
-            break;
+// Presses the button of this name once it shows, within `seconds`; false if it never did.
+bool PressWhenShown(engine::Engine& e, const std::string& name, double seconds) {
+    for (int i = 0; i <= int(seconds * 60); ++i, e.Step())
+        if (engine::GameObject* go = e.Find(name)) {
+            go->GetComponent<engine::Button>()->onClick.Invoke();
+            e.RunFor(1.2);
+            return true;
         }
-    e.RunFor(1.2);
+    return false;
+}
+
+// The screen a player spends the match on: the versus intro and the description panel
+// closed, the first category's grid open.
+bool DressingScreen(engine::Engine& e) {
+    if (!PressWhenShown(e, "startBtn", 20)) return false;
+    for (int i = 0; i < 10 * 60 && e.Find("VersesPanel"); ++i) e.Step();
+    e.RunFor(1);
+    if (e.Find("DescriptionPanel") && !PressWhenShown(e, "LetsStyleBtn", 10)) return false;
+    for (const auto& c : game::ContestCategories())
+        if (PressWhenShown(e, std::string(c.name) + "Btn", 0)) return e.Find(std::string(c.name) + "_1") != nullptr;
+    return false;
 }
 
 void BM_DrawContestScene(benchmark::State& state) {
@@ -41,8 +56,11 @@ void BM_DrawContestScene(benchmark::State& state) {
         return;
     }
     e.RunFor(1.2);
-    DressingScreen(e);
-    window.Draw();  // texts rendered once; a steady frame only copies them
+    if (!DressingScreen(e)) {
+        state.SkipWithError("the dressing screen did not open");
+        return;
+    }
+    window.Draw();  // texts rendered once; a steady frame only blends them in
     const uint64_t before = bench::AllocationCount();
     for (auto _ : state) window.Draw();
     state.counters["allocsPerFrame"] = double(bench::AllocationCount() - before) / double(state.iterations());

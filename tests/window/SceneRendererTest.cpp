@@ -71,6 +71,19 @@ const Case kCases[] = {
          s.Image(c, "Over", {0, 0}, {200, 200}, "over");
      },
      kCentre, [](SDL_Color) { return Of("over"); }},
+    {"what a later box half covers still shows beside it",
+     [](SceneBuilder& s, GameObject* c) {
+         s.Image(c, "Under", {0, 0}, {200, 200}, "under");
+         s.Image(c, "Over", {100, 0}, {200, 200}, "over");
+     },
+     {kCentre.x - 50, kCentre.y}, [](SDL_Color) { return Of("under"); }},
+    {"a veil between two boxes shows where the top one leaves it",
+     [](SceneBuilder& s, GameObject* c) {
+         s.Image(c, "Under", {0, 0}, {200, 200}, "under");
+         s.Image(c, "Veil", {0, 0}, {200, 200}, "veil")->GetComponent<engine::Image>()->color = {1, 1, 1, 0.5f};
+         s.Image(c, "Over", {100, 0}, {200, 200}, "over");
+     },
+     {kCentre.x - 50, kCentre.y}, [](SDL_Color) { return Blend(Of("veil"), Of("under"), 0.5f); }},
     {"a higher canvas order lies on top, whatever the build order",
      [](SceneBuilder& s, GameObject* c) {
          GameObject* top = s.Canvas("Top", 5);

@@ -7,10 +7,13 @@
 namespace windowtest {
 namespace {
 
-// The real executable, as `./dev play` and the README run it, with no display at all.
-int RunGame(const std::string& args) {
+// The real executable, as `./dev play` and the README run it, with no display at all, each
+// run launched for the first time (a data folder of its own).
+int RunGame(const std::string& args, const std::string& presses = "") {
+    static int runs = 0;
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(SORVENNA_BINARY) +
-                                " --data-dir " + TempFile("data").string() + " " + args + " > /dev/null 2>&1";
+                                " --data-dir " + TempFile("data" + std::to_string(++runs)).string() + " --press '" + presses + "' " +
+                                args + " > /dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -20,13 +23,23 @@ std::string Bytes(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST(ScreenshotRun, DrawsTheFramesWritesThePictureAndExitsTheSameEachTime) {
+const std::string kContest = "--scene \"Multi-Starvane Events\" --frames 30 --screenshot ";
+
+// A first launch asks for the privacy policy first; past it, the versus intro's start.
+TEST(ScreenshotRun, PressesItsWayInDrawsTheFramesWritesThePictureAndExitsTheSameEachTime) {
     const auto first = TempFile("first.png"), second = TempFile("second.png");
-    const std::string args = "--scene \"Multi-Starvane Events\" --frames 30 --screenshot ";
-    ASSERT_EQ(RunGame(args + first.string()), 0);
-    ASSERT_EQ(RunGame(args + second.string()), 0);
+    ASSERT_EQ(RunGame(kContest + first.string(), "AcceptBtn, startBtn"), 0);
+    ASSERT_EQ(RunGame(kContest + second.string(), "AcceptBtn, startBtn"), 0);
     EXPECT_TRUE(LooksDrawn(ReadPng(first)));
-    EXPECT_EQ(Bytes(first), Bytes(second));  // fixed steps: the same picture every run
+    EXPECT_TRUE(Bytes(first) == Bytes(second));  // fixed steps: the same picture every run
+}
+
+TEST(ScreenshotRun, APressOnSomethingThatNeverShowsIsPassedOver) {
+    const auto pressed = TempFile("pressed.png"), plain = TempFile("plain.png");
+    ASSERT_EQ(RunGame(kContest + pressed.string(), "AcceptBtn, NoSuchBtn"), 0);
+    ASSERT_EQ(RunGame(kContest + plain.string(), "AcceptBtn"), 0);
+    EXPECT_TRUE(ReadPng(pressed).ok());
+    EXPECT_FALSE(Bytes(pressed) == Bytes(plain));  // the wait for it ran the scene on
 }
 
 TEST(ScreenshotRun, AFrameCountThatIsNoNumberIsRefused) {
