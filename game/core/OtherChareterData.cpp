@@ -59,7 +59,10 @@ DressUpManager* OtherChareterData::Wardrobe() const {
     return gamecontroler ? gamecontroler->dressUpManager.Get() : nullptr;
 }
 
-void OtherChareterData::OnEnable() { ResetResults(); }
+void OtherChareterData::OnEnable() {
+    ResetResults();
+    entered_ = false;
+}
 
 void OtherChareterData::ResetResults() {
     tempOponentPointsHolder = 0;
@@ -284,12 +287,25 @@ void OtherChareterData::GetExtraTime() {
     if (!gamecontroler) return;
     gamecontroler->SubmitTrue = false;
     DressUpManager* w = Wardrobe();
+    RestorePlayerFigure();
     if (engine::GameObject* bride = gamecontroler->MainCharacter.Get()) {
         if (engine::GameObject* bg = w ? w->GetBg() : nullptr) bride->SetParent(bg, false);
         bride->SetLocalScale({0.5f, 0.5f, 1});
     }
     GameConstants::isComeAfterLose = true;
     gamecontroler->GetTimeByVideo();
+    // The results' panel covers the wardrobe; the next submit shows it again, reset.
+    if (ui) SetShown(ui->SubmittingPanel.Get(), false);
+}
+
+// Back in the wardrobe the bride wears what she dressed: the reset bared her figure and a
+// losing parade stops before the earrings, crown and eyes.
+void OtherChareterData::RestorePlayerFigure() {
+    Points* points = PointsOf();
+    if (!points) return;
+    for (myDress kept : {myDress::Lips, myDress::Hair, myDress::Eye}) PutBackKept(Slot(kept));
+    for (int slot = 0; slot < kSlotCount && slot < int(points->Checks.size()); ++slot)
+        if (points->Checks[size_t(slot)]) SetShown(Worn(true, slot), true);
 }
 
 void OtherChareterData::ShowITems() { SetShown(OtherCharacter.Get(), false); }

@@ -118,6 +118,8 @@ private:
     void AddToTotal(bool player, float points, bool countUp);
     engine::Sprite PlayerCarried(int slot) const;
     void PlayerLanded(int slot);
+    void PutBackKept(int slot);  // the kept hair, lips or eyes picture back on the player
+    void RestorePlayerFigure();
     engine::Routine PlayerFirstStep();
     engine::Routine PlayerItemsLoop();
     engine::Routine OpponentFirstStep();

@@ -145,6 +145,11 @@ engine::Sprite OtherChareterData::PlayerCarried(int slot) const {
 void OtherChareterData::PlayerLanded(int slot) {
     Points* points = PointsOf();
     AddToTotal(true, points ? points->lastPoints[size_t(slot)] : 0, true);
+    PutBackKept(slot);
+    SetShown(Worn(true, slot), true);
+}
+
+void OtherChareterData::PutBackKept(int slot) {
     engine::GameObject* worn = Worn(true, slot);
     auto* image = worn ? worn->GetComponent<engine::Image>() : nullptr;
     if (image && slot == Slot(myDress::Hair)) {
@@ -162,7 +167,6 @@ void OtherChareterData::PlayerLanded(int slot) {
     } else if (image && slot == Slot(myDress::Eye)) {
         image->sprite = tempEyesHolder;
     }
-    SetShown(worn, true);
 }
 
 void OtherChareterData::SetOpponentInWinCondition() { StartCoroutine(OpponentFirstStep()); }

@@ -3,16 +3,21 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <string_view>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AudioSource.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Checker.h"
 #include "game/core/ContestPanels.h"
 #include "game/core/DesciptionPanelOpen.h"
+#include "game/core/DestroyableRewardedAdCaller_TQ.h"
 #include "game/core/DressUp.h"
 #include "game/core/DressUpManager.h"
 #include "game/core/GameManager.h"
@@ -49,6 +54,21 @@ engine::Image* ImageIn(engine::SceneBuilder& s, GameObject* parent, std::string 
 GameObject* Hidden(GameObject* go) {
     go->SetActive(false);
     return go;
+}
+
+// A results button paid for by a watched video: its click list is the reward, and the video
+// lock lying over it asks for the video; a plain press lands on the lock.
+GameObject* VideoPaidButton(engine::SceneBuilder& s, GameObject* parent, const std::string& name, engine::Vec2 at,
+                            engine::Vec2 size, engine::Behaviour& target, std::string_view handler,
+                            engine::MethodArg arg = {}) {
+    GameObject* button = s.Button(parent, name, at, size);
+    s.OnClick(button, target, handler, std::move(arg));
+    button->GetComponent<engine::Button>()->SetEnabled(false);
+    GameObject* lock = s.Button(button, name + "Lock", {0, 0}, size, SceneSprite("ui/lock_video", size));
+    auto& video = lock->AddComponent<DestroyableRewardedAdCaller_TQ>();
+    video.rewardEachVideo = true;
+    s.OnClick(lock, video, "CallRewardedVideo");
+    return button;
 }
 
 void BuildOpponentIdentity(ContestBuild& b, GameObject* controllers) {
@@ -164,10 +184,8 @@ void BuildCards(ContestBuild& b, OtherChareterData& r, GameObject* parent) {
     r.UnlockCards = cards;
     r.InWin = Hidden(s.Panel(parent, "InWin", {0, 600}, {800, 200}));
     r.InLose = Hidden(s.Panel(parent, "InLose", {0, 600}, {800, 200}));
-    GameObject* extra = s.Button(r.InLose.Get(), "GetExtraTimeBtn", {0, -100}, {300, 100});
-    (void)extra;  // bound behind the video lock by the match's reward wiring
-    GameObject* all = s.Button(cards, "UnlockAllBtn", {0, -420}, {400, 100});
-    (void)all;
+    VideoPaidButton(s, r.InLose.Get(), "GetExtraTimeBtn", {0, -100}, {300, 100}, r, "GetExtraTime");
+    VideoPaidButton(s, cards, "UnlockAllBtn", {0, -420}, {400, 100}, r, "UnlockAllItemsImage");
     s.OnClick(s.Button(cards, "ContinueBtn", {300, -420}, {200, 100}), r, "NextBtnClicked");
     ItemsToUnlock& u = r.itemsToUnlock;
     u.HotTag = SceneSprite("ui/tag_hot", {50, 50});
@@ -178,7 +196,8 @@ void BuildCards(ContestBuild& b, OtherChareterData& r, GameObject* parent) {
         u.itemsImages.push_back(card);
         u.Tag.push_back(s.Image(card, "Tag", {50, 70}, {50, 50}));
         u.Unlocked.push_back(Hidden(s.Image(card, "Unlocked", {0, 0}, {130, 180})));
-        u.unlockVediobtn.push_back(s.Button(card, "unlockVediobtn", {0, -70}, {110, 40}));
+        u.unlockVediobtn.push_back(
+            VideoPaidButton(s, card, "Card" + name + "Video", {0, -70}, {110, 40}, r, "UnlockAsSingelITem", slot));
         u.ItemsPoints.push_back(TextIn(s, card, "ItemsPoints", {0, -100}));
     }
     auto cardOf = [&](myDress slot) { return u.itemsImages[size_t(Slot(slot))]; };
@@ -272,12 +291,30 @@ void BuildPanels(ContestBuild& b) {
     gen.PlayerCommentsArea = bubble("PlayerComment");
     gen.OponentCommentsArea = bubble("OponentComment");
 }
+
+// The review bar's two answers: back to dressing, or the look confirmed with confetti.
+void BuildReviewAnswers(ContestBuild& b, MatchFinish& finish) {
+    GameObject* owner = b.gameManager.gameObject();
+    finish.confettiParticle = &b.s.Object("confettiParticle", owner)->AddComponent<engine::ParticleSystem>();
+    if (!b.gameManager.ConfettiSound)
+        b.gameManager.ConfettiSound =
+            &b.s.Object("ConfettiSound", owner)->AddComponent<engine::AudioSource>(engine::AudioClip{"ConfettiSound", 1.2f});
+    GameObject* bar = b.screen.ReviewActionBar.Get();
+    if (!bar) return engine::Log::Error("The contest scene has no review bar for its answers");
+    b.s.OnClick(b.s.Button(bar, "ReviewBackBtn", {-300, 0}, {200, 120}, SceneSprite("ui/review_back", {200, 120})), finish,
+                "BackBtnClicked");
+    b.s.OnClick(b.s.Button(bar, "ReviewOkBtn", {300, 0}, {200, 120}, SceneSprite("ui/review_ok", {200, 120})), finish,
+                "OkBtnClickCameraOn");
+}
 }  // namespace
 
 void BuildContestResults(ContestBuild& b) {
     GameObject* controllers = b.gameManager.gameObject()->parent();
     auto& finish = b.gameManager.gameObject()->AddComponent<MatchFinish>();
     finish.gameManager = &b.gameManager;
+    // The bride's figure is the dressing root that a dragged dress item joins.
+    if (!b.gameManager.DressUpObj) b.gameManager.DressUpObj = b.gameManager.MainCharacter;
+    BuildReviewAnswers(b, finish);
     BuildOpponentIdentity(b, controllers);
     BuildVersus(b);
     BuildResults(b, finish);

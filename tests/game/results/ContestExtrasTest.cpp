@@ -1,0 +1,156 @@
+// The contest scene's audience comments, item dragging, and the opponent's outfit bounds.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "ResultsFixture.h"
+#include "engine/Engine.h"
+#include "engine/SceneBuilder.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "game/core/ContestPanels.h"
+#include "game/core/DragItems.h"
+#include "game/core/DressUp.h"
+
+namespace game::testing {
+namespace {
+
+int Bubbles(engine::GameObject& area) {
+    int n = 0;
+    for (int i = 0; i < area.childCount(); ++i) n += area.GetChild(i)->name == "PlayerComment";
+    return n;
+}
+
+TEST(AudienceComments, TheFirstComesAfterFourSecondsWhileTheClockShowsTimeThenEverySixteen) {
+    struct Case {
+        int minute, second;
+        double first;
+    } const cases[] = {{2, 0, 4}, {0, 5, 4}, {0, 0, 0.1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.minute << ":" << c.second);
+        ResultsFixture f(7);
+        auto* scene = f.engine.FindObjectOfType<CommentsGeneratorOnStart>();
+        ASSERT_TRUE(scene);
+        GameManager& gm = f.gameManager();
+        gm.StopAllCoroutines();  // the clock stands where the case puts it
+        gm.minute = c.minute;
+        gm.second = c.second;
+        engine::GameObject* area = f.engine.CreateObject("Audience", scene->gameObject()->parent());
+        auto& gen = area->AddComponent<CommentsGeneratorOnStart>();
+        gen.PlayerCommentsArea = scene->PlayerCommentsArea;
+        gen.OponentCommentsArea = scene->OponentCommentsArea;
+        engine::Log::TakeCaptured();
+        f.engine.Step();  // its start
+        EXPECT_EQ(f.LogLinesWith("in Start Function"), 1);
+        const double at[] = {c.first, c.first + 16.1, c.first + 32.2};
+        double now = 1.0 / 60;
+        for (int n = 0; n < 3; ++n) {
+            f.Step(at[n] - 0.05 - now);
+            EXPECT_EQ(Bubbles(*area), n) << "before comment " << n + 1;
+            f.Step(0.1);
+            now = at[n] + 0.05;
+            EXPECT_EQ(Bubbles(*area), n + 1) << "after comment " << n + 1;
+        }
+        EXPECT_TRUE(area->GetChild(0)->GetChild(0)) << "each bubble carries its emoji";
+    }
+}
+
+TEST(LooseItemDrag, ADroppedItemSettlesSixUnitsRightOfItsStartUnlessItStaysWhereDropped) {
+    for (bool staysWhereDropped : {false, true}) {
+        SCOPED_TRACE(staysWhereDropped);
+        engine::Log::SetEcho(false);
+        engine::Engine e(engine::EngineOptions{.seed = 1});
+        engine::SceneBuilder s{e};
+        s.Camera();
+        engine::GameObject* item = s.Object("Ring", nullptr, {2, -1, 0});
+        item->AddComponent<engine::BoxCollider2D>(engine::Vec2{1, 1});
+        auto& drag = item->AddComponent<DragItems>();
+        drag.IsTriger = staysWhereDropped;
+        e.Step();
+        const engine::Vec3 start = item->position();
+        auto& ev = e.events();
+        const engine::Vec2 at = ev.ScreenPositionOf(*item), to = at + engine::Vec2{240, -160};
+        const engine::Camera* cam = engine::Camera::main();
+        const engine::Vec3 moved = cam->ScreenToWorldPoint({to.x, to.y, 0}) - cam->ScreenToWorldPoint({at.x, at.y, 0});
+        engine::Input::SetCursorVisible(false);
+        ev.QueuePointerDown(at);
+        ev.QueuePointerMove(to);
+        ev.QueuePointerUp(to);
+        e.Step();
+        EXPECT_TRUE(engine::Input::cursorVisible());
+        e.RunFor(1.1);
+        const engine::Vec3 want = staysWhereDropped ? start + moved : engine::Vec3{start.x + 6, start.y, start.z};
+        EXPECT_NEAR(item->position().x, want.x, 1e-3);
+        EXPECT_NEAR(item->position().y, want.y, 1e-3);
+    }
+}
+
+TEST(DressItemDrag, TheDraggedItemGoesUnderTheDressingRootAndTheGridStepsAside) {
+    ResultsFixture f(7);
+    engine::GameObject* grid = f.screen().DressItem->parent();
+    auto* gridAnim = grid->GetComponent<engine::Animator>();
+    ASSERT_TRUE(gridAnim && grid->activeInHierarchy());
+    engine::GameObject* item = f.engine.CreateObject("DraggedVeil", f.screen().CanvasDressUpMainCanvse.Get());
+    auto& drag = item->AddComponent<DragScript>();
+    f.engine.Step();
+    EXPECT_FALSE(drag.isMouseDown);
+    int downs = 0, ups = 0;
+    drag.ActionDownEvent = [&] { ++downs; };
+    drag.ActionUpEvent = [&] { ++ups; };
+
+    drag.OnMouseDown();
+    EXPECT_EQ(item->parent(), f.gameManager().DressUpObj.Get());
+    EXPECT_TRUE(drag.isMouseDown);
+    EXPECT_EQ(gridAnim->currentState(), "MainGridBack");
+    drag.OnMouseDrag();
+    engine::Input::SetCursorVisible(false);
+    drag.OnMouseUp();
+    EXPECT_FALSE(drag.isMouseDown);
+    EXPECT_EQ(gridAnim->currentState(), "MainGridAnim");
+    EXPECT_TRUE(engine::Input::cursorVisible());
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1);
+}
+
+TEST(OpponentOutfit, EverySlotOfTheSceneHasFourShapesToDrawFrom) {
+    ResultsFixture f(7);
+    OtherChareterData& r = f.results();
+    ASSERT_EQ(r.OtherCharWareAblesScript.size(), size_t(kSlotCount));
+    ASSERT_EQ(r.OtherCharWareAbles.size(), size_t(kSlotCount));
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        ASSERT_TRUE(r.OtherCharWareAblesScript[size_t(slot)]) << slot;
+        EXPECT_GE(r.OtherCharWareAblesScript[size_t(slot)]->TargetChObjectShapesAssign.size(), 4u) << slot;
+        EXPECT_TRUE(r.OtherCharWareAbles[size_t(slot)]) << slot;
+    }
+}
+
+TEST(OpponentOutfit, ASlotWithTooFewShapesKeepsItsLookAndPointsAndSaysSo) {
+    for (size_t shapes : {0u, 1u, 3u}) {
+        SCOPED_TRACE(shapes);
+        ResultsFixture f(7);
+        OtherChareterData& r = f.results();
+        f.screen().SubmittingPanel->SetActive(true);
+        const int slot = Slot(myDress::Bag);
+        r.OtherCharWareAblesScript[size_t(slot)]->TargetChObjectShapesAssign.resize(shapes);
+        auto picture = [&](int s) {
+            return r.OtherCharWareAbles[size_t(s)]->GetComponent<engine::Image>()->sprite.name;
+        };
+        const std::string before = picture(slot), neighbour = picture(slot - 1);
+        Points& p = *f.gameManager().PointsGetClass();
+        p.OponentlastPoints[size_t(slot)] = 123;
+        engine::Log::TakeCaptured();
+        r.SetCharImages();
+        EXPECT_EQ(picture(slot), before);
+        EXPECT_EQ(p.OponentlastPoints[size_t(slot)], 123);
+        EXPECT_NE(picture(slot - 1), neighbour) << "the other slots are dressed";
+        EXPECT_TRUE(
+            engine::Log::Contains(fmt::format("Opponent slot {} has {} shapes", slot, shapes), engine::LogLevel::Error));
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
