@@ -31,12 +31,26 @@ void PlayClickSound(const std::vector<engine::Ref<engine::AudioSource>>& sounds)
     if (auto s = sounds[size_t(engine::Engine::Current().random().Range(0, 3))].Get()) s->Play();
 }
 
-namespace {
-void SetImage(const engine::Ref<engine::GameObject>& go, const engine::Sprite& sprite) {
+void SetObjectSprite(const engine::Ref<engine::GameObject>& go, const engine::Sprite& sprite) {
     if (!go) return;
     if (auto* image = go->GetComponent<engine::Image>()) image->sprite = sprite;
 }
-}  // namespace
+
+bool ToggleSound() {
+    GameConstants::SoundOn = !GameConstants::SoundOn;
+    engine::AudioListener::SetVolume(GameConstants::SoundOn ? 1.0f : 0.0f);
+    return GameConstants::SoundOn;
+}
+
+void ShowExperience(const engine::Ref<engine::GameObject>& fillbar,
+                    const engine::Ref<engine::GameObject>& levelNoText) {
+    if (fillbar)
+        if (auto* image = fillbar->GetComponent<engine::Image>())
+            image->SetFillAmount(float(Prefs::GetInt("XpAmount")) / 100.0f);
+    if (levelNoText)
+        if (auto* text = levelNoText->GetComponent<engine::Text>())
+            text->text = std::to_string(Prefs::GetInt("XplevelNo"));
+}
 
 void MainSelectionScript::Start() {
     Instance = this;
@@ -60,7 +74,7 @@ void MainSelectionScript::Start() {
     if (!Photos.empty()) {
         const engine::Sprite& photo = Photos[size_t(ChosenProfilePhotoIndex(int(Photos.size())))];
         if (MyPic) MyPic->sprite = photo;
-        SetImage(ProfilePhotoOnBar, photo);
+        SetObjectSprite(ProfilePhotoOnBar, photo);
     }
     if (MyPic) MyPic->SetEnabled(true);
 
@@ -97,9 +111,8 @@ void MainSelectionScript::LoadNextScene() {
 void MainSelectionScript::SoundsPlay() { PlayClickSound(SoundsArray); }
 
 void MainSelectionScript::soundsclick() {
-    GameConstants::SoundOn = !GameConstants::SoundOn;
-    engine::AudioListener::SetVolume(GameConstants::SoundOn ? 1.0f : 0.0f);
-    if (soundIcons.size() >= 2) SetImage(SoundBtn, soundIcons[GameConstants::SoundOn ? 1 : 0]);
+    const bool on = ToggleSound();
+    if (soundIcons.size() >= 2) SetObjectSprite(SoundBtn, soundIcons[on ? 1 : 0]);
     PlayClickSound(SoundsArray);
 }
 
@@ -147,14 +160,7 @@ void MainSelectionScript::CloseMiniGamePanel() {
     if (MiniGamePanel) MiniGamePanel->SetActive(false);
 }
 
-void MainSelectionScript::XpValueFunc() {
-    if (fillbar)
-        if (auto* image = fillbar->GetComponent<engine::Image>())
-            image->SetFillAmount(float(Prefs::GetInt("XpAmount")) / 100.0f);
-    if (LevelNoText)
-        if (auto* text = LevelNoText->GetComponent<engine::Text>())
-            text->text = std::to_string(Prefs::GetInt("XplevelNo"));
-}
+void MainSelectionScript::XpValueFunc() { ShowExperience(fillbar, LevelNoText); }
 
 void MainSelectionScript::ShowYouCanUnlockEvent() {
     static constexpr const char* kFlags[] = {"isInvetationCardHasValue", "isFlowerCardHasValue", "isCakeCardHasValue"};
@@ -168,7 +174,7 @@ void MainSelectionScript::ShowYouCanUnlockEvent() {
         }
         if (Prefs::GetInt(keys::TotalCoins) >= lock->_CoinToUnlock) {
             EventCount = i;
-            if (size_t(i) < EventImageSprites.size()) SetImage(EventImageShown, EventImageSprites[size_t(i)]);
+            if (size_t(i) < EventImageSprites.size()) SetObjectSprite(EventImageShown, EventImageSprites[size_t(i)]);
             if (EventUnlockedPanle) EventUnlockedPanle->SetActive(true);
         }
         return;

@@ -61,6 +61,16 @@ public:
 // "{0:00}": at least two digits.
 std::string TwoDigits(int value);
 
+// The sprite on the object's image, when it has one.
+void SetObjectSprite(const engine::Ref<engine::GameObject>& go, const engine::Sprite& sprite);
+
+// Flips the sound switch and the listener's volume; returns whether sound is now on.
+bool ToggleSound();
+
+// The stored experience as a fill (out of 100) and the level number as text.
+void ShowExperience(const engine::Ref<engine::GameObject>& fillbar,
+                    const engine::Ref<engine::GameObject>& levelNoText);
+
 // Plays one of the first three click sounds.
 void PlayClickSound(const std::vector<engine::Ref<engine::AudioSource>>& sounds);
 

@@ -59,4 +59,29 @@ void CheckingConnections::check() {
     engine::Time::SetTimeScale(online ? 1.0f : 0.0f);
 }
 
+void SHOWbANER::Start() { StartCoroutine(ShowBannerLater()); }
+
+engine::Routine SHOWbANER::ShowBannerLater() {
+    co_await engine::WaitForSeconds{1};
+    MonetizationServices::Ads::ShowBanner();
+}
+
+void LoadNewPanle::ShowOldCanvse() { StartCoroutine(SwapCanvses()); }
+
+engine::Routine LoadNewPanle::SwapCanvses() {
+    co_await engine::WaitForSeconds{1.5};
+    if (auto* old = OldCanvse.Get()) old->SetActive(true);
+    if (auto* fresh = NewCanvse.Get()) fresh->SetActive(false);
+}
+
+const engine::MethodTable& LoadNewPanle::Methods() const {
+    static const engine::MethodTableOf<LoadNewPanle> table{{"ShowOldCanvse", &LoadNewPanle::ShowOldCanvse}};
+    return table;
+}
+
+const engine::MethodTable& OnCompleteAnim::Methods() const {
+    static const engine::MethodTableOf<OnCompleteAnim> table{{"CallAd", &OnCompleteAnim::CallAd}};
+    return table;
+}
+
 }  // namespace game

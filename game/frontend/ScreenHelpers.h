@@ -2,6 +2,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 
 namespace game {
 
@@ -33,6 +34,37 @@ public:
 
     void OnEnable() override { check(); }
     void check();
+};
+
+// Brings the banner back a second after the screen starts.
+class SHOWbANER : public engine::Behaviour {
+public:
+    void Start() override;
+
+private:
+    engine::Routine ShowBannerLater();
+};
+
+// Swaps the new canvas for the old one once its animation asks.
+class LoadNewPanle : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> OldCanvse;
+    engine::Ref<engine::GameObject> NewCanvse;
+
+    void ShowOldCanvse();
+
+    const engine::MethodTable& Methods() const override;
+
+private:
+    engine::Routine SwapCanvses();
+};
+
+// The end of an intro animation; no advert is shown from it.
+class OnCompleteAnim : public engine::Behaviour {
+public:
+    void CallAd() {}
+
+    const engine::MethodTable& Methods() const override;
 };
 
 }  // namespace game

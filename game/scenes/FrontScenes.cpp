@@ -8,9 +8,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/frontend/BrandSplash.h"
+#include "game/frontend/DressAndMakeUpSelection.h"
 #include "game/frontend/Loaders.h"
+#include "game/frontend/MainSelectionScript.h"
 #include "game/frontend/PerformanceHandler.h"
 #include "game/frontend/PlaceholderScreen.h"
+#include "game/frontend/ScreenHelpers.h"
+#include "game/frontend/SoundIcon.h"
 #include "game/frontend/Splash.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/SceneTable.h"
@@ -32,6 +37,55 @@ engine::Animator& OneShotEvent(GameObject* go, std::string state, float at, std:
     return go->AddComponent<engine::Animator>(std::vector<engine::AnimatorState>{
         {.name = std::move(state), .length = at, .events = {{at, std::move(function)}}}});
 }
+
+// The maker's brand over the splash art: everything starts off-screen or at scale 0.
+void BuildBrandSplash(engine::SceneBuilder& s, GameObject* canvas) {
+    GameObject* brand = s.Object("BrandSplash", canvas);
+    auto& script = brand->AddComponent<NewLoadingTumblewickScript>();
+    script.Background =
+        s.Image(brand, "BrandBg", {0, -1920}, {1080, 1920}, SceneSprite("splash/brand_bg", {1080, 1920}));
+    script.Girl = s.Image(brand, "BrandGirl", {0, 200}, {600, 900}, SceneSprite("splash/brand_girl", {600, 900}));
+    script.Girl->SetLocalScale({0, 0, 0});
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "BrandLetter" + std::to_string(i + 1);
+        GameObject* letter = s.Image(brand, name, {-200.0f + 200.0f * float(i), -400}, {180, 220},
+                                     SceneSprite("splash/brand_letter_" + std::to_string(i + 1), {180, 220}));
+        letter->SetLocalScale({0, 0, 0});
+        script.Letters[size_t(i)] = letter;
+    }
+    script.BrandCaption = s.Text(brand, "BrandCaption", {0, -620}, {800, 80}, "Sorvenna Games");
+    script.BrandCaption->SetActive(false);
+}
+
+DressAndMakeUpSelection& BuildOlderTopBar(engine::SceneBuilder& s, GameObject* canvas) {
+    auto& bar = s.Object("TopBar", canvas)->AddComponent<DressAndMakeUpSelection>();
+    GameObject* sounds = s.Object("Sounds", canvas);
+    for (int i = 1; i <= 3; ++i)
+        bar.SoundsArray.push_back(&s.Object("Click" + std::to_string(i), sounds)->AddComponent<engine::AudioSource>());
+    for (int i = 1; i <= 16; ++i) bar.Photos.push_back(SceneSprite("profile/pic_" + std::to_string(i), {120, 120}));
+    bar.MyPic = s.Image(canvas, "MyPic", {-330, 860}, {120, 120}, bar.Photos.front())->GetComponent<engine::Image>();
+    bar.ProfilePhotoOnBar = s.Image(canvas, "ProfilePhotoOnBar", {-460, 700}, {100, 100}, bar.Photos.front());
+    GameObject* xpBack = s.Image(canvas, "XpBar", {-200, 760}, {300, 40}, SceneSprite("ui/bar_back", {300, 40}));
+    bar.fillbar = s.Image(xpBack, "fillbar", {0, 0}, {296, 36}, SceneSprite("ui/bar_fill", {296, 36}));
+    bar.fillbar->GetComponent<engine::Image>()->SetFillAmount(0);
+    bar.LevelNoText = s.Text(canvas, "LevelNoText", {-20, 760}, {80, 60}, "1");
+    GameObject* coins = s.Image(canvas, "CoinsBar", {160, 860}, {240, 80}, SceneSprite("ui/coin_bar", {240, 80}));
+    bar.CoinsAre = s.Text(coins, "CoinsAre", {30, 0}, {160, 60}, "00")->GetComponent<engine::Text>();
+
+    struct BarButton {
+        const char* name;
+        engine::Vec2 position;
+        const char* handler;
+    };
+    static constexpr BarButton kBarButtons[] = {
+        {"HomeBtn", {-300, -700}, "Home"},      {"BackBtn", {-300, -860}, "BackBtn"},
+        {"RateBtn", {460, 740}, "YesRateApp"},   {"VisitSiteBtn", {460, 620}, "VisitSite"},
+        {"MoreGamesBtn", {460, 500}, "MoreGames"},
+    };
+    for (const BarButton& b : kBarButtons) s.OnClick(s.Button(canvas, b.name, b.position, {300, 110}), bar, b.handler);
+    s.OnClick(s.Button(canvas, "sound", {460, 860}, {110, 110}, BagSoundSprite(true)), bar, "soundsclick");
+    return bar;
+}
 }  // namespace
 
 void BuildSplashScene(engine::SceneBuilder& s) {
@@ -43,6 +97,7 @@ void BuildSplashScene(engine::SceneBuilder& s) {
     for (int i = 1; i <= 3; ++i) anim.BgImages.push_back(SceneSprite("splash/bg_" + std::to_string(i), {1080, 1920}));
     // The splash animation asks for the hub early; the bar below usually gets there first.
     OneShotEvent(splash, "SplashIntro", 0.5f, "LoadnewScene");
+    BuildBrandSplash(s, canvas);  // over the art, under the bar
 
     auto& loader = s.Object("SplashLoading", canvas)->AddComponent<Splashoading>();
     loader.isOK = true;
@@ -74,6 +129,28 @@ void BuildLoading2Scene(engine::SceneBuilder& s) {
     loader.tapToContinueObj = s.Text(canvas, "TapToContinue", {0, -520}, {600, 80}, "Tap to continue");
     loader.tapToContinueObj->SetActive(false);
     s.OnClick(tap, loader, "LoadNextScene");
+}
+
+void BuildMainSelectionScene(engine::SceneBuilder& s) {
+    GameObject* canvas = s.Canvas("Canvas");
+    s.Text(canvas, "Title", {0, 560}, {900, 120}, s.engine.scenes().activeSceneName());
+    auto& bar = BuildOlderTopBar(s, canvas);
+    canvas->AddComponent<SHOWbANER>();
+
+    // The new-style intro gives way to the older selection panel shortly after the screen opens.
+    GameObject* oldCanvse = s.Panel(canvas, "OldCanvse", {0, 0}, {900, 900});
+    oldCanvse->SetActive(false);
+    s.Text(oldCanvse, "ComingSoon", {0, 100}, {900, 80}, "More events soon");
+    GameObject* newCanvse =
+        s.Image(canvas, "NewCanvse", {0, 0}, {900, 900}, SceneSprite("selection/intro", {900, 900}));
+    GameObject* intro = s.Object("IntroSwitch", canvas);
+    auto& swap = intro->AddComponent<LoadNewPanle>();
+    swap.OldCanvse = oldCanvse;
+    swap.NewCanvse = newCanvse;
+    intro->AddComponent<OnCompleteAnim>();
+    intro->AddComponent<engine::Animator>(std::vector<engine::AnimatorState>{
+        {.name = "SelectionIntro", .length = 0.5f, .events = {{0, "ShowOldCanvse"}, {0.5f, "CallAd"}}}});
+    s.OnClick(s.Button(oldCanvse, "SelectBtn", {0, -150}, {300, 110}), bar, "SoundsPlay");
 }
 
 void BuildPlaceholderScene(engine::SceneBuilder& s) {

@@ -1,5 +1,6 @@
 // The scene data of the main hub "EventSelection".
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/SceneBuilder.h"
@@ -7,11 +8,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/frontend/CrossPromotion.h"
 #include "game/frontend/ItemProgress.h"
 #include "game/frontend/LevelLock.h"
 #include "game/frontend/MainSelectionScript.h"
+#include "game/frontend/RateUsCheckObj.h"
 #include "game/frontend/RatePopup.h"
 #include "game/frontend/ScreenHelpers.h"
+#include "game/frontend/SettingPanel.h"
+#include "game/frontend/SoundIcon.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/SceneTable.h"
 
@@ -46,9 +51,79 @@ constexpr HubButton kButtons[] = {
     {"VisitSiteBtn", {460, 500}, "VisitSite"},       {"MoreGamesBtn", {460, 380}, "MoreGames"},
 };
 
+// Scene data: the products the hub promotes.
+constexpr const char* kPromotedProducts[] = {
+    "https://sorvenna.example/games/bridal-salon",
+    "https://sorvenna.example/games/cake-studio",
+    "https://sorvenna.example/games/flower-shop",
+};
+
 GameObject* Hidden(GameObject* go) {
     go->SetActive(false);
     return go;
+}
+
+void Switches(GameObject* button, std::vector<engine::Ref<GameObject>> on, std::vector<engine::Ref<GameObject>> off) {
+    button->GetComponent<engine::Button>()->onClick.AddListener([on = std::move(on), off = std::move(off)] {
+        for (auto& go : off)
+            if (go) go->SetActive(false);
+        for (auto& go : on)
+            if (go) go->SetActive(true);
+    });
+}
+
+// The five-star panel; the settings panel's rate button opens it.
+GameObject* BuildRating(engine::SceneBuilder& s, GameObject* canvas) {
+    GameObject* panel = Hidden(s.Panel(canvas, "RateUsPanel", {0, 0}, {900, 1100}));
+    GameObject* checkObj = s.Object("RateUsCheck", panel);
+    auto& rate = checkObj->AddComponent<RateUsCheckObj>();
+    rate.MainPanel = panel;
+    for (int i = 0; i < 5; ++i) {
+        engine::Vec2 at{-320.0f + 160.0f * float(i), 250};
+        GameObject* star =
+            s.Button(checkObj, "Star" + std::to_string(i), at, {140, 140}, SceneSprite("ui/star_empty", {140, 140}));
+        s.OnClick(star, rate, "StarClick", i);
+        rate.All_StarsBtn.push_back(star->GetComponent<engine::Button>());
+    }
+    for (int i = 0; i < 5; ++i) {
+        engine::Vec2 at{-320.0f + 160.0f * float(i), 250};
+        GameObject* full = Hidden(s.Image(checkObj, "SelectedStar" + std::to_string(i), at, {140, 140},
+                                          SceneSprite("ui/star_full", {140, 140})));
+        full->GetComponent<engine::Image>()->raycastTarget = false;
+        rate.SelectedStars_Img.push_back(full);
+    }
+    rate.SuggestionBox = s.Panel(checkObj, "SuggestionBox", {0, -200}, {700, 420});
+    s.OnClick(s.Button(rate.SuggestionBox.Get(), "PostBtn", {0, -130}, {300, 100}), rate, "PostClick");
+    s.OnClick(s.Button(rate.SuggestionBox.Get(), "SuggestionCloseBtn", {300, 160}, {90, 90}), rate, "CrossRAteUSClick");
+    rate.ThankYou_Text = Hidden(s.Text(checkObj, "ThankYouText", {0, -200}, {700, 120}, "Thank you!"));
+    rate.ThankYou_Text->SetLocalScale({0, 0, 0});
+    return panel;
+}
+
+void BuildSettings(engine::SceneBuilder& s, GameObject* canvas, MainSelectionScript& hub) {
+    GameObject* open = s.Button(canvas, "SettingsBtn", {460, 260}, {300, 110});  // under its panels
+    GameObject* panel = Hidden(s.Panel(canvas, "SettingPanel", {0, 0}, {800, 900}));
+    Switches(open, {panel}, {});
+    auto& settings = panel->AddComponent<SettingPanel>();
+    GameObject* sound = s.Button(panel, "sound", {0, 250}, {110, 110}, BagSoundSprite(true));
+    s.OnClick(sound, hub, "soundsclick");
+    s.OnClick(sound, settings, "ShowSoundIcon");
+    GameObject* rating = BuildRating(s, canvas);
+    Switches(s.Button(panel, "RateUsBtn", {0, 50}, {300, 110}), {rating, rating->Find("RateUsCheck")}, {panel});
+    Switches(s.Button(panel, "SettingCloseBtn", {350, 400}, {90, 90}), {}, {panel});
+}
+
+void BuildCrossPromotion(engine::SceneBuilder& s, GameObject* canvas) {
+    GameObject* block = s.Object("CrossPromotion", canvas);
+    auto& images = block->AddComponent<CrossPromotionImages>();
+    for (int i = 0; i < 3; ++i) {
+        GameObject* image = Hidden(s.Button(block, "CPImage" + std::to_string(i), {-400, -350}, {200, 200},
+                                            SceneSprite("hub/promo_" + std::to_string(i + 1), {200, 200})));
+        auto& link = image->AddComponent<CrossPromotionObj>();
+        link.url = kPromotedProducts[i];
+        s.OnClick(image, link, "CrossPromtionInvoke");
+        images.CPImages.push_back(image);
+    }
 }
 
 void BuildCards(engine::SceneBuilder& s, GameObject* canvas, MainSelectionScript& hub) {
@@ -112,6 +187,8 @@ void BuildPanels(engine::SceneBuilder& s, GameObject* canvas, MainSelectionScrip
 
     auto& offline = s.Object("ConnectionCheck", canvas)->AddComponent<CheckingConnections>();
     offline.obj = Hidden(s.Panel(canvas, "NoInternetPanel", {0, 0}, {1080, 1920}));
+    GameObject* developer = s.Button(offline.obj.Get(), "DeveloperPageBtn", {0, -300}, {400, 120});
+    s.OnClick(developer, developer->AddComponent<WithOutNetObj>(), "MoreGames");
     s.Object("BannerArea", canvas)->AddComponent<HideAndShowBanner>();
 }
 }  // namespace
@@ -128,6 +205,8 @@ void BuildHubScene(engine::SceneBuilder& s) {
     for (const HubButton& b : kButtons) s.OnClick(s.Button(canvas, b.name, b.position, {300, 110}), hub, b.handler);
     hub.SoundBtn = canvas->Find("SoundBtn");
     hub.soundIcons = {SceneSprite("ui/sound_off", {300, 110}), SceneSprite("ui/sound_on", {300, 110})};
+    BuildCrossPromotion(s, canvas);
+    BuildSettings(s, canvas, hub);
     BuildPanels(s, canvas, hub);
     s.Object("MainItemsControler", canvas)->AddComponent<MainItemsControler>();
 }

@@ -28,7 +28,7 @@ constexpr std::array kScenes{
     SceneEntry{"Invitation card", 11, BuildPlaceholderScene},
     SceneEntry{"BouquetDecoration", 12, BuildPlaceholderScene},
     SceneEntry{"Cakedecoration", 13, BuildPlaceholderScene},
-    SceneEntry{"MainSelection", 14, BuildPlaceholderScene},
+    SceneEntry{"MainSelection", 14, BuildMainSelectionScene},
     SceneEntry{"Starvane", 15, BuildPlaceholderScene},
     SceneEntry{"Multi-Starvane", 16, BuildPlaceholderScene},
 };

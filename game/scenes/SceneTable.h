@@ -28,6 +28,8 @@ void BuildSplashScene(engine::SceneBuilder& s);
 void BuildLoadingScene(engine::SceneBuilder& s);
 void BuildLoading2Scene(engine::SceneBuilder& s);
 void BuildHubScene(engine::SceneBuilder& s);
+// "MainSelection": the older selection screen with its top bar.
+void BuildMainSelectionScene(engine::SceneBuilder& s);
 // A screen still to come, with its way back to the hub.
 void BuildPlaceholderScene(engine::SceneBuilder& s);
 

@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConstants.h"
+#include "game/frontend/CrossPromotion.h"
 #include "game/frontend/GiftBoxScript2.h"
 #include "game/frontend/PerformanceHandler.h"
 #include "game/monetization/MonetizationReset.h"
@@ -52,6 +53,7 @@ protected:
         GameConstants::Reinitialise();
         PerformanceHandler::resFlag = false;
         GiftBoxScript2::openChestBoxs = false;
+        CrossPromotionImages::num = 0;
         platform::services::OutsideServices::Reset();
         monetization::ResetMonetizationState();
         monetization::AnalyticsManager::Create();
