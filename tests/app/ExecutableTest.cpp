@@ -85,17 +85,34 @@ TEST(Executable, TheMainRoadPlaysAWholeMatchAndReturnsToTheHub) {
     EXPECT_NE(r.out.find(R"(\"MultiPlayermode\":\"LevelComplete\")"), std::string::npos);
 }
 
-TEST(Executable, TheMatchScriptPlaysOneMatchFromTheHub) {
+// The repository's match scripts, each from the hub on a first launch, answering no error.
+struct MatchScript {
+    const char* file;
+    std::vector<std::string> shown;  // answers the run must print
+    friend void PrintTo(const MatchScript& m, std::ostream* os) { *os << m.file; }
+};
+
+class MatchScripts : public ::testing::TestWithParam<MatchScript> {};
+
+TEST_P(MatchScripts, PlayFromTheHubWithoutAnError) {
     TempDir dir;
-    const std::string script = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/match.txt";
+    const std::string script = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/" + GetParam().file;
     Result r = RunBinary("--headless --local-web --seed 7 --scene EventSelection --data-dir " + dir.path().string() +
                              " --script " + script,
                          dir.path());
     ASSERT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out.find("\"ok\":false"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find(R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":"int","value":1})"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("JudgeScene_Ad"), std::string::npos);
+    for (const std::string& line : GetParam().shown) EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
 }
+
+const std::string kWon = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":"int","value":1})";
+const std::string kNoWin = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":null,"value":null})";
+
+INSTANTIATE_TEST_SUITE_P(Scripts, MatchScripts,
+                         ::testing::Values(MatchScript{"match.txt", {kWon, "JudgeScene_Ad", "LevelComplete_Ad"}},
+                                           MatchScript{"extra_time.txt",
+                                                       {kNoWin, R"("text":"04")", R"("text":"58")", kWon}}),
+                         [](const auto& info) { return info.index == 0 ? "OneMatch" : "ExtraTime"; });
 
 }  // namespace
 }  // namespace apptest
