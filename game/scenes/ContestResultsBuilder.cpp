@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 #include <string_view>
 
 #include "engine/Engine.h"
@@ -11,6 +13,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AudioSource.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/SceneBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -110,6 +114,7 @@ void BuildVersus(ContestBuild& b) {
     intro.OtherPanel->SetLocalScale({0, 0, 1});
     intro.MyBar = ImageIn(s, intro.MyPanel.Get(), "MyBar", {0, -200}, {300, 30}, SceneSprite("versus/bar", {300, 30}));
     intro.OtherBar = ImageIn(s, intro.OtherPanel.Get(), "OtherBar", {0, -200}, {300, 30}, SceneSprite("versus/bar", {300, 30}));
+    intro.OtherBar->SetFillAmount(0);  // the opponent's bar fills from empty, as the player's does
     intro.PlayerName = TextIn(s, intro.MyPanel.Get(), "PlayerName", {0, -150});
     intro.BackBg = s.Image(panel, "BackBg", {0, 0}, {1080, 1920}, SceneSprite("versus/back", {1080, 1920}));
     intro.flowers1 = Hidden(s.Image(panel, "flowers1", {-400, 700}, {200, 200}));
@@ -251,6 +256,40 @@ void BuildResults(ContestBuild& b, MatchFinish& finish) {
     BuildCards(b, r, root);
 }
 
+// A comment bubble rises up the audience's side of the screen and out at its top; its emoji
+// shows as it passes the lower line and hides again at the upper one.
+constexpr float kCommentRise = 6;
+
+engine::Template CommentBubble(std::string name, float x) {
+    return engine::Template{"Comments/" + name, [name, x](engine::Engine& e, GameObject* parent) {
+        engine::SceneBuilder b(e);
+        GameObject* go = b.Image(parent, name, {x, -700}, {420, 120}, SceneSprite("comments/" + name, {420, 120}));
+        go->tag = "emoji";
+        go->AddComponent<engine::BoxCollider2D>(engine::Vec2{420, 120});
+        GameObject* emoji = Hidden(b.Image(go, "emoji", {170, 0}, {80, 80}, SceneSprite("comments/emoji", {80, 80})));
+        // The audience never takes the player's touches.
+        for (GameObject* shown : {go, emoji}) shown->GetComponent<engine::Image>()->raycastTarget = false;
+        go->AddComponent<engine::Animator>(std::vector<engine::AnimatorState>{
+            {.name = "CommentRise",
+             .length = kCommentRise,
+             .tracks = {engine::AnimationTrack::LocalPosition("", {{0, {x, -700, 0}}, {kCommentRise, {x, 1100, 0}}})}}});
+        return go;
+    }};
+}
+
+void BuildComments(engine::SceneBuilder& s) {
+    GameObject* comments = s.Object("Comments", s.Canvas("CommentsCanvas", 15));
+    auto& gen = comments->AddComponent<CommentsGeneratorOnStart>();
+    gen.PlayerCommentsArea = CommentBubble("PlayerComment", -300);
+    gen.OponentCommentsArea = CommentBubble("OponentComment", 300);
+    for (auto [name, y, shows] : {std::tuple{"EmojiShowLine", -250.0f, true}, {"EmojiHideLine", 450.0f, false}}) {
+        GameObject* line = s.Object(name, comments, {0, y, 0});
+        line->AddComponent<engine::BoxCollider2D>(engine::Vec2{1080, 20}).isTrigger = true;
+        if (shows) line->AddComponent<TriggerCommentPlay>();
+        else line->AddComponent<TriggerComment>();
+    }
+}
+
 void BuildPanels(ContestBuild& b) {
     engine::SceneBuilder& s = b.s;
     UIControler& ui = b.screen;
@@ -279,17 +318,7 @@ void BuildPanels(ContestBuild& b) {
         p.Levebtn = Hidden(s.Button(d, "Levebtn", {400, 800}, {100, 100}));
         s.OnClick(p.LetsStyleBtn.Get(), p, "OnLetsGoBtn");
     }
-    GameObject* comments = s.Object("Comments", s.Canvas("CommentsCanvas", 15));
-    auto& gen = comments->AddComponent<CommentsGeneratorOnStart>();
-    auto bubble = [](std::string name) {
-        return engine::Template{"Comments/" + name, [name](engine::Engine& e, GameObject* parent) {
-                                    GameObject* go = e.CreateObject(name, parent);
-                                    e.CreateObject("emoji", go);
-                                    return go;
-                                }};
-    };
-    gen.PlayerCommentsArea = bubble("PlayerComment");
-    gen.OponentCommentsArea = bubble("OponentComment");
+    BuildComments(s);
 }
 
 // The review bar's two answers: back to dressing, or the look confirmed with confetti.

@@ -59,6 +59,27 @@ TEST(AudienceComments, TheFirstComesAfterFourSecondsWhileTheClockShowsTimeThenEv
     }
 }
 
+TEST(AudienceComments, ABubbleShowsItsEmojiAtTheLowerLineAndHidesItAtTheUpperOne) {
+    ResultsFixture f(7);
+    auto* comments = f.engine.FindObjectOfType<CommentsGeneratorOnStart>();
+    ASSERT_TRUE(comments);
+    comments->ShowComments();
+    engine::GameObject* bubble = comments->gameObject()->GetChild(comments->gameObject()->childCount() - 1);
+    ASSERT_EQ(bubble->name, "PlayerComment");
+    engine::GameObject* emoji = bubble->GetChild(0);
+    ASSERT_TRUE(emoji);
+    struct Sample {
+        double after;  // seconds since the bubble appeared
+        bool shown;
+    } const samples[] = {{0.5, false}, {2.0, true}, {3.3, true}, {5.0, false}};
+    double now = 0;
+    for (const Sample& at : samples) {
+        f.Step(at.after - now);
+        now = at.after;
+        EXPECT_EQ(emoji->activeSelf(), at.shown) << at.after << " s, bubble at y " << bubble->localPosition().y;
+    }
+}
+
 TEST(LooseItemDrag, ADroppedItemSettlesSixUnitsRightOfItsStartUnlessItStaysWhereDropped) {
     for (bool staysWhereDropped : {false, true}) {
         SCOPED_TRACE(staysWhereDropped);
