@@ -256,8 +256,8 @@ void BuildResults(ContestBuild& b, MatchFinish& finish) {
     BuildCards(b, r, root);
 }
 
-// A comment bubble rises up the audience's side of the screen and out at its top; its emoji
-// shows as it passes the lower line and hides again at the upper one.
+// A comment bubble rises up the audience's side of the screen and out at its top, where it
+// goes; its emoji shows as it passes the lower line and hides again at the upper one.
 constexpr float kCommentRise = 6;
 
 engine::Template CommentBubble(std::string name, float x) {
@@ -273,6 +273,7 @@ engine::Template CommentBubble(std::string name, float x) {
             {.name = "CommentRise",
              .length = kCommentRise,
              .tracks = {engine::AnimationTrack::LocalPosition("", {{0, {x, -700, 0}}, {kCommentRise, {x, 1100, 0}}})}}});
+        e.Destroy(go, kCommentRise);
         return go;
     }};
 }

@@ -50,12 +50,12 @@ TEST(AudienceComments, TheFirstComesAfterFourSecondsWhileTheClockShowsTimeThenEv
         double now = 1.0 / 60;
         for (int n = 0; n < 3; ++n) {
             f.Step(at[n] - 0.05 - now);
-            EXPECT_EQ(Bubbles(*area), n) << "before comment " << n + 1;
+            EXPECT_EQ(Bubbles(*area), 0) << "before comment " << n + 1 << " (each earlier one has risen and gone)";
             f.Step(0.1);
             now = at[n] + 0.05;
-            EXPECT_EQ(Bubbles(*area), n + 1) << "after comment " << n + 1;
+            EXPECT_EQ(Bubbles(*area), 1) << "after comment " << n + 1;
+            EXPECT_TRUE(area->GetChild(0)->GetChild(0)) << "each bubble carries its emoji";
         }
-        EXPECT_TRUE(area->GetChild(0)->GetChild(0)) << "each bubble carries its emoji";
     }
 }
 
