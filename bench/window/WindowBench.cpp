@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameConstants.h"
 #include "game/scenes/ContestCategories.h"
@@ -49,6 +50,7 @@ void BM_DrawContestScene(benchmark::State& state) {
     engine::Engine e;
     game::GameConstants::Reinitialise();
     game::RegisterContestScene(e.scenes());
+    engine::Prefs::SetInt("PrivacyPolicy", 1);  // a later launch: the game's privacy panel accepted
     e.scenes().LoadNow(game::kContestSceneName);
     app::GameWindow window(e, int(state.range(0)), int(state.range(1)), true);
     if (!window.ok()) {

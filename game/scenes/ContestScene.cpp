@@ -18,6 +18,7 @@
 #include "game/core/UIControler.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/ContestResultsBuilder.h"
+#include "game/scenes/PrivacyPanelBuild.h"
 #include "game/scenes/SceneTable.h"
 
 namespace game {
@@ -230,6 +231,8 @@ void BuildContestScene(engine::SceneBuilder& s) {
     BuildMatch(b, controllers);
     BuildContestResults(b);
     BuildSearchFaces(b);
+    // The game's own privacy panel, over the match until it is accepted once.
+    BuildPrivacyPanel(s);
     // The match's finish switches the chest panel on, and with it the reward panel inside.
     BuildRewardPanel(s, screen.CanvasChestPanle.Get())->SetActive(true);
 

@@ -12,7 +12,6 @@
 #include "game/frontend/DressAndMakeUpSelection.h"
 #include "game/frontend/Loaders.h"
 #include "game/frontend/MainSelectionScript.h"
-#include "game/scenes/PrivacyPanelBuild.h"
 #include "game/frontend/PerformanceHandler.h"
 #include "game/frontend/PlaceholderScreen.h"
 #include "game/frontend/ScreenHelpers.h"
@@ -104,8 +103,6 @@ void BuildSplashScene(engine::SceneBuilder& s) {
     loader.isOK = true;
     loader.Bar = Bar(s, canvas, "LoadingBar", {0, -700});
     s.Object("AbTesting", canvas)->AddComponent<AbTestingSet>();
-    // The game's own privacy panel, shown at the start until it is accepted once.
-    BuildPrivacyPanel(s);
 
     if (!s.engine.FindObjectOfType<PerformanceHandler>(true))
         s.Object("PerformanceHandler")->AddComponent<PerformanceHandler>();

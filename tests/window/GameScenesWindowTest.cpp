@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 #include "engine/SceneManager.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConstants.h"
 #include "game/scenes/ContestCategories.h"
@@ -56,6 +57,12 @@ protected:
 
     // Through the versus intro (its start button) and, when it opens, the description panel.
     void PlayToTheDressing() {
+        // A first launch: the game's privacy panel over the intro, accepted first.
+        if (Showing("PPPanel")) {
+            engine::GameObject* accept = Pressable("AcceptPolicyBtn", 2);
+            ASSERT_NE(accept, nullptr);
+            Click(*accept);
+        }
         engine::GameObject* start = Pressable("startBtn", 20);
         ASSERT_NE(start, nullptr) << "the versus panel's start button never showed";
         Click(*start);
@@ -89,6 +96,7 @@ protected:
 class SceneScreenshot : public GameScenesWindowTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(SceneScreenshot, IsAPictureThatIsNotBlank) {
+    engine::Prefs::SetInt("PrivacyPolicy", 1);  // a later launch: no privacy panel over the scene
     Start(GetParam());
     const auto file = TempFile("scene.png");
     ASSERT_TRUE(window->SaveScreenshot(file));

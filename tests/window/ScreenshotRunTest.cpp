@@ -28,16 +28,16 @@ const std::string kContest = "--scene \"Multi-Starvane Events\" --frames 30 --sc
 // A first launch asks for the privacy policy first; past it, the versus intro's start.
 TEST(ScreenshotRun, PressesItsWayInDrawsTheFramesWritesThePictureAndExitsTheSameEachTime) {
     const auto first = TempFile("first.png"), second = TempFile("second.png");
-    ASSERT_EQ(RunGame(kContest + first.string(), "AcceptBtn, startBtn"), 0);
-    ASSERT_EQ(RunGame(kContest + second.string(), "AcceptBtn, startBtn"), 0);
+    ASSERT_EQ(RunGame(kContest + first.string(), "AcceptBtn, AcceptPolicyBtn, startBtn"), 0);
+    ASSERT_EQ(RunGame(kContest + second.string(), "AcceptBtn, AcceptPolicyBtn, startBtn"), 0);
     EXPECT_TRUE(LooksDrawn(ReadPng(first)));
     EXPECT_TRUE(Bytes(first) == Bytes(second));  // fixed steps: the same picture every run
 }
 
 TEST(ScreenshotRun, APressOnSomethingThatNeverShowsIsPassedOver) {
     const auto pressed = TempFile("pressed.png"), plain = TempFile("plain.png");
-    ASSERT_EQ(RunGame(kContest + pressed.string(), "AcceptBtn, NoSuchBtn"), 0);
-    ASSERT_EQ(RunGame(kContest + plain.string(), "AcceptBtn"), 0);
+    ASSERT_EQ(RunGame(kContest + pressed.string(), "AcceptBtn, AcceptPolicyBtn, NoSuchBtn"), 0);
+    ASSERT_EQ(RunGame(kContest + plain.string(), "AcceptBtn, AcceptPolicyBtn"), 0);
     EXPECT_TRUE(ReadPng(pressed).ok());
     EXPECT_FALSE(Bytes(pressed) == Bytes(plain));  // the wait for it ran the scene on
 }

@@ -2,6 +2,7 @@
 
 #include "MatchFixture.h"
 #include "engine/SceneBuilder.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/ANROperation.h"
 #include "game/core/GameAppmatricadata.h"
 #include "game/core/LoadingADPanel.h"
@@ -193,6 +194,18 @@ TEST(StartUpBehaviours, ThePrivacyPanelShowsUntilAcceptedThenRaisesAtOnce) {
     s.Load("StartUp");
     privacy = s.engine.FindObjectOfType<PrivacyPanel_TQ>(true);
     EXPECT_FALSE(privacy->PPPanel->activeSelf());
+}
+
+TEST(StartUpBehaviours, TheContestShowsThePrivacyPanelOverTheIntroUntilItIsAccepted) {
+    ContestFixture f(7, [] { engine::Prefs::SetInt("PrivacyPolicy", 0); }, /*playIntro=*/true);
+    ASSERT_NE(f.engine.Find("PPPanel"), nullptr);
+    EXPECT_EQ(f.engine.events().HitTest(f.engine.events().ScreenPositionOf(*f.engine.Find("VersesPanel"))).target,
+              f.engine.Find("PPPanel"));  // it takes the touches over the intro
+    f.Tap("AcceptPolicyBtn");
+    EXPECT_EQ(engine::Prefs::GetInt("PrivacyPolicy"), 1);
+    EXPECT_EQ(f.engine.Find("PPPanel"), nullptr);
+    f.Revisit();
+    EXPECT_EQ(f.engine.Find("PPPanel"), nullptr);
 }
 
 TEST(StartUpBehaviours, TheWatchdogStartsThroughTheBridgeOncePerStarterAndStays) {

@@ -34,6 +34,7 @@ public:
         : engine(engine::EngineOptions{.seed = seed}) {
         engine::Log::SetEcho(false);
         GameConstants::Reinitialise();
+        engine::Prefs::SetInt("PrivacyPolicy", 1);  // the game's privacy panel accepted earlier
         if (beforeLoad) beforeLoad();
         RegisterContestScene(engine.scenes());
         engine.scenes().LoadNow(kContestSceneName);

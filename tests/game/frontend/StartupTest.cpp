@@ -30,19 +30,6 @@ TEST_F(Startup, FirstLaunchKeysThenASecondLaunchAfterTheSplashAnimation) {
     EXPECT_EQ(Int("isFirstTimeInGame"), 1);
 }
 
-TEST_F(Startup, TheGamesPrivacyPanelShowsOnTheSplashUntilAcceptedOnce) {
-    Load(kSplashSceneName);
-    Frames(1);
-    ASSERT_NE(engine().Find("PPPanel"), nullptr);
-    Tap("AcceptPolicyBtn");
-    EXPECT_EQ(Int("PrivacyPolicy"), 1);
-    EXPECT_EQ(engine().Find("PPPanel"), nullptr);
-    Launch();
-    Load(kSplashSceneName);
-    Frames(1);
-    EXPECT_EQ(engine().Find("PPPanel"), nullptr);
-}
-
 struct MemoryCase {
     int mb;
     const char* ramEvent;  // nullptr: none
