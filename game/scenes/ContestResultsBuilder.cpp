@@ -326,9 +326,6 @@ void BuildPanels(ContestBuild& b) {
 void BuildReviewAnswers(ContestBuild& b, MatchFinish& finish) {
     GameObject* owner = b.gameManager.gameObject();
     finish.confettiParticle = &b.s.Object("confettiParticle", owner)->AddComponent<engine::ParticleSystem>();
-    if (!b.gameManager.ConfettiSound)
-        b.gameManager.ConfettiSound =
-            &b.s.Object("ConfettiSound", owner)->AddComponent<engine::AudioSource>(engine::AudioClip{"ConfettiSound", 1.2f});
     GameObject* bar = b.screen.ReviewActionBar.Get();
     if (!bar) return engine::Log::Error("The contest scene has no review bar for its answers");
     b.s.OnClick(b.s.Button(bar, "ReviewBackBtn", {-300, 0}, {200, 120}, SceneSprite("ui/review_back", {200, 120})), finish,
@@ -343,7 +340,6 @@ void BuildContestResults(ContestBuild& b) {
     auto& finish = b.gameManager.gameObject()->AddComponent<MatchFinish>();
     finish.gameManager = &b.gameManager;
     // The bride's figure is the dressing root that a dragged dress item joins.
-    if (!b.gameManager.DressUpObj) b.gameManager.DressUpObj = b.gameManager.MainCharacter;
     BuildReviewAnswers(b, finish);
     BuildOpponentIdentity(b, controllers);
     BuildVersus(b);

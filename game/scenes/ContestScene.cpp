@@ -184,6 +184,7 @@ void BuildSounds(ContestBuild& b, GameObject* owner) {
     GameObject* voices = b.s.Object("Voices", owner);
     for (int i = 1; i <= 4; ++i) b.gameManager.TaskArray.push_back(source(voices, "Voice" + std::to_string(i), 1.5f));
     b.gameManager.CloseSound = source(owner, "CloseSound", 0.3f);
+    b.gameManager.ConfettiSound = source(owner, "ConfettiSound", 1.2f);
 }
 }  // namespace
 
@@ -224,6 +225,7 @@ void BuildContestScene(engine::SceneBuilder& s) {
     BuildSounds(b, gameManager.gameObject());
     BuildBride(b);
     gameManager.MainCharacter = wardrobe.character;
+    gameManager.DressUpObj = wardrobe.character;  // a dragged dress item joins the bride
     BuildItemSides(b);
     BuildHud(b);
     BuildPanels(b);
