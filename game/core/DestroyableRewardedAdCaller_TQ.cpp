@@ -28,18 +28,12 @@ void Quietly(const char* what, F&& f) {
 }
 }  // namespace
 
-void DestroyableRewardedAdCaller_TQ::Awake() {
-    if (!rewardEachVideo) gameObject()->name = UnlockKeyName(gameObject()->name);
-}
+void DestroyableRewardedAdCaller_TQ::Awake() { gameObject()->name = UnlockKeyName(gameObject()->name); }
 
 const std::string& DestroyableRewardedAdCaller_TQ::UnlockKey() const { return gameObject()->name; }
 
 void DestroyableRewardedAdCaller_TQ::OnEnable() {
     Quietly("The video lock's key check", [&] {
-        if (rewardEachVideo) {
-            if (engine::Button* parent = ParentButton(*gameObject())) parent->SetEnabled(false);
-            return;
-        }
         int stored = engine::Prefs::GetInt(UnlockKey());
         if (stored != 0) return ApplyEarlierUnlock(stored);
         if (engine::Button* parent = ParentButton(*gameObject())) parent->SetEnabled(false);
@@ -62,15 +56,6 @@ void DestroyableRewardedAdCaller_TQ::ApplyEarlierUnlock(int stored) {
 void DestroyableRewardedAdCaller_TQ::CallRewardedVideo() {
     Quietly("The video lock's request", [&] {
         if (!platform::Device::Current().internetReachable()) return;
-        if (rewardEachVideo) {
-            engine::Ref<DestroyableRewardedAdCaller_TQ> self(this);
-            MonetizationServices::Ads::ShowRewarded(
-                [self] {
-                    if (DestroyableRewardedAdCaller_TQ* lock = self.Get()) lock->PressParentAgain();
-                },
-                "SubGrid_ItemUnlock");
-            return;
-        }
         // The key is taken now: the reward may come after this lock or its scene is gone.
         std::string key = UnlockKey();
         engine::Ref<DestroyableRewardedAdCaller_TQ> self(this);
@@ -85,17 +70,8 @@ void DestroyableRewardedAdCaller_TQ::CallRewardedVideo() {
 
 void DestroyableRewardedAdCaller_TQ::VideoWatches() {
     Quietly("The video lock's reward", [&] {
-        if (rewardEachVideo) return PressParentAgain();
         engine::Prefs::SetInt(UnlockKey(), 1);
         GrantReward();
-    });
-}
-
-void DestroyableRewardedAdCaller_TQ::PressParentAgain() {
-    Quietly("The video lock's reward", [&] {
-        GameConstants::isLockedClicked = false;
-        // The parent stays disabled: only the next watched video presses it again.
-        if (engine::Button* parent = ParentButton(*gameObject())) ClickAsPlayer(*parent);
     });
 }
 

@@ -19,9 +19,6 @@ public:
     RewardedVideoType rewardedVideoType = RewardedVideoType::TempUnlock;
     int unLockOnVideoCount = 0;
     engine::Ref<engine::Text> textToShowCount;
-    // A lock for a reward paid per video (the results' extra time and unlock cards): it has
-    // no key, stays closed, and every watched video presses its parent again.
-    bool rewardEachVideo = false;
 
     void Awake() override;     // the naming, once, before the first key check
     void OnEnable() override;  // the key check
@@ -39,7 +36,6 @@ public:
 private:
     void ApplyEarlierUnlock(int stored);
     void GrantReward();
-    void PressParentAgain();
     static bool PreviewShows();
 };
 

@@ -6,8 +6,8 @@ namespace game {
 
 void RewardedVideoButton::Show() {
     MonetizationServices::Ads::ShowRewarded(
-        [target = target, handler = handler] {
-            if (auto t = target.Get()) t->SendMessage(handler);
+        [target = target, handler = handler, argument = argument] {
+            if (auto t = target.Get()) t->SendMessage(handler, argument);
         },
         placement);
 }

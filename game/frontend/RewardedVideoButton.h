@@ -7,12 +7,14 @@
 namespace game {
 
 // A button granted for a watched video: asks for a rewarded advertisement with its
-// placement and runs the target's handler by name when the reward is earned.
+// placement and runs the target's handler by name (with `argument`) each time the reward is
+// earned; nothing is stored, so the next press asks again.
 class RewardedVideoButton : public engine::Behaviour {
 public:
     std::string placement;
     engine::Ref<engine::Behaviour> target;
     std::string handler;
+    engine::MethodArg argument;
 
     void Show();
 

@@ -21,7 +21,6 @@
 #include "game/core/Checker.h"
 #include "game/core/ContestPanels.h"
 #include "game/core/DesciptionPanelOpen.h"
-#include "game/core/DestroyableRewardedAdCaller_TQ.h"
 #include "game/core/DressUp.h"
 #include "game/core/DressUpManager.h"
 #include "game/core/GameManager.h"
@@ -33,6 +32,7 @@
 #include "game/core/TowSidedBg.h"
 #include "game/core/UIControler.h"
 #include "game/core/VersesPanel.h"
+#include "game/frontend/RewardedVideoButton.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/ContestCategories.h"
 
@@ -60,18 +60,18 @@ GameObject* Hidden(GameObject* go) {
     return go;
 }
 
-// A results button paid for by a watched video: its click list is the reward, and the video
-// lock lying over it asks for the video; a plain press lands on the lock.
+// A results button paid for by a watched video, each time: a press asks for the video, and
+// only the granted reward runs the handler. (The item lock would open for good instead.)
 GameObject* VideoPaidButton(engine::SceneBuilder& s, GameObject* parent, const std::string& name, engine::Vec2 at,
-                            engine::Vec2 size, engine::Behaviour& target, std::string_view handler,
+                            engine::Vec2 size, engine::Behaviour& target, std::string handler, std::string placement,
                             engine::MethodArg arg = {}) {
-    GameObject* button = s.Button(parent, name, at, size);
-    s.OnClick(button, target, handler, std::move(arg));
-    button->GetComponent<engine::Button>()->SetEnabled(false);
-    GameObject* lock = s.Button(button, name + "Lock", {0, 0}, size, SceneSprite("ui/lock_video", size));
-    auto& video = lock->AddComponent<DestroyableRewardedAdCaller_TQ>();
-    video.rewardEachVideo = true;
-    s.OnClick(lock, video, "CallRewardedVideo");
+    GameObject* button = s.Button(parent, name, at, size, SceneSprite("ui/video_button", size));
+    auto& video = button->AddComponent<RewardedVideoButton>();
+    video.placement = std::move(placement);
+    video.target = &target;
+    video.handler = std::move(handler);
+    video.argument = std::move(arg);
+    s.OnClick(button, video, "Show");
     return button;
 }
 
@@ -189,8 +189,8 @@ void BuildCards(ContestBuild& b, OtherChareterData& r, GameObject* parent) {
     r.UnlockCards = cards;
     r.InWin = Hidden(s.Panel(parent, "InWin", {0, 600}, {800, 200}));
     r.InLose = Hidden(s.Panel(parent, "InLose", {0, 600}, {800, 200}));
-    VideoPaidButton(s, r.InLose.Get(), "GetExtraTimeBtn", {0, -100}, {300, 100}, r, "GetExtraTime");
-    VideoPaidButton(s, cards, "UnlockAllBtn", {0, -420}, {400, 100}, r, "UnlockAllItemsImage");
+    VideoPaidButton(s, r.InLose.Get(), "GetExtraTimeBtn", {0, -100}, {300, 100}, r, "GetExtraTime", "ExtraTime_Ad");
+    VideoPaidButton(s, cards, "UnlockAllBtn", {0, -420}, {400, 100}, r, "UnlockAllItemsImage", "UnlockAllItems_Ad");
     s.OnClick(s.Button(cards, "ContinueBtn", {300, -420}, {200, 100}), r, "NextBtnClicked");
     ItemsToUnlock& u = r.itemsToUnlock;
     u.HotTag = SceneSprite("ui/tag_hot", {50, 50});
@@ -202,7 +202,7 @@ void BuildCards(ContestBuild& b, OtherChareterData& r, GameObject* parent) {
         u.Tag.push_back(s.Image(card, "Tag", {50, 70}, {50, 50}));
         u.Unlocked.push_back(Hidden(s.Image(card, "Unlocked", {0, 0}, {130, 180})));
         u.unlockVediobtn.push_back(
-            VideoPaidButton(s, card, "Card" + name + "Video", {0, -70}, {110, 40}, r, "UnlockAsSingelITem", slot));
+            VideoPaidButton(s, card, "Card" + name + "Video", {0, -70}, {110, 40}, r, "UnlockAsSingelITem", "UnlockItem_Ad", slot));
         u.ItemsPoints.push_back(TextIn(s, card, "ItemsPoints", {0, -100}));
     }
     auto cardOf = [&](myDress slot) { return u.itemsImages[size_t(Slot(slot))]; };

@@ -41,11 +41,11 @@ public:
     // A press on a results button paid by a video, answered by the ads front.
     void PressPaid(std::string_view button, std::string_view answer) {
         monetization::AdsManager::SetRewardedAnswer(answer);
-        Tap(std::string(button) + "Lock");
+        Tap(button);
         DeliverServiceCallbacks();
         engine.Step();
     }
-    static int RewardedAsks() { return Requests("ShowRewarded", "SubGrid_ItemUnlock"); }
+    static int RewardedAsks(std::string_view placement) { return Requests("ShowRewarded", placement); }
 
     // Steps until `done` holds, at most `seconds`; the time it took, or -1.
     template <class F>

@@ -107,10 +107,9 @@ TEST_F(UnlockCards, ACardUnlocksOnlyForAWatchedVideoAndEachCardAsksItsOwn) {
         using platform::NetworkReachability;
         f.device.internetReachability =
             c.online ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
-        EXPECT_FALSE(cards().unlockVediobtn[size_t(slot)]->GetComponent<engine::Button>()->enabled())
-            << "a plain press never reaches the card's handler";
+        // Each press asks for a video (offline the ads front says so and grants nothing).
         f.PressPaid(Video(slot), c.answer);
-        EXPECT_EQ(f.RewardedAsks(), asks += c.online);
+        EXPECT_EQ(f.RewardedAsks("UnlockItem_Ad"), ++asks);
         EXPECT_EQ(engine::Prefs::GetInt(r().CardKey(slot)), c.unlocks ? 1 : 0);
         EXPECT_EQ(Unlocked(slot), c.unlocks);
         EXPECT_EQ(cards().unlockVediobtn[size_t(slot)]->activeSelf(), !c.unlocks);
@@ -153,7 +152,7 @@ TEST(UnlockAllCards, StoresTheShownCardsUnderThisEventOnlyAndOnlyForAVideo) {
             EXPECT_TRUE(res.itemsToUnlock.Unlocked[size_t(slot)]->activeSelf());
             EXPECT_EQ(engine::Prefs::GetInt(otherEvent(slot)), 5) << "another event's key of card " << slot;
         }
-        EXPECT_EQ(g.RewardedAsks(), 2);
+        EXPECT_EQ(g.RewardedAsks("UnlockAllItems_Ad"), 2);
         // Two seconds later the reward panel takes over, once.
         g.Step(2.1);
         EXPECT_TRUE(res.nextDone);

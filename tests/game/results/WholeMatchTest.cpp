@@ -97,7 +97,7 @@ TEST(WholeMatch, ALossResumedForAVideoGetsFreshTimeAndASecondResultThatEnds) {
     EXPECT_TRUE(gm.SubmitTrue);
 
     f.PressPaid("GetExtraTimeBtn", "grant");
-    EXPECT_EQ(f.RewardedAsks(), 2);
+    EXPECT_EQ(f.RewardedAsks("ExtraTime_Ad"), 2);
     EXPECT_FALSE(f.Shown(r.InLose));
     EXPECT_FALSE(f.Shown(r.UnlockCards));
     EXPECT_FALSE(gm.SubmitTrue);
