@@ -14,6 +14,7 @@
 #include "game/core/DressUpManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
+#include "game/core/ItemTier.h"
 #include "game/core/MakeUpFamilies.h"
 #include "game/core/MatchFinish.h"
 #include "game/core/MultiDescriptionPanel.h"
@@ -29,15 +30,6 @@ using engine::Tweens;
 namespace {
 constexpr std::array kRequiredSlots{myDress::Shoes, myDress::Earing, myDress::Nacklace, myDress::Eye, myDress::Lips,
                                     myDress::Hair};
-
-// A tier's half-open point range, or false for a tag outside the three tiers.
-bool TierRange(std::string_view tag, int& min, int& max) {
-    if (tag == "Common") min = GameConstants::CommonMinValue, max = GameConstants::CommonMaxValue;
-    else if (tag == "Hot") min = GameConstants::HotMinValue, max = GameConstants::HotMaxValue;
-    else if (tag == "Primium") min = GameConstants::PremiumMinValue, max = GameConstants::PremiumMaxValue;
-    else return false;
-    return true;
-}
 
 template <class T>
 T* At(const std::vector<engine::Ref<T>>& list, int i) {
@@ -142,9 +134,9 @@ void OtherChareterData::DressOpponentSlot(int i) {
     UIControler* ui = Screen();
     Grids* grid = ui ? ui->GetAllGridBtns(i) : nullptr;
     Points* points = PointsOf();
-    int min = 0, max = 0;
-    if (grid && points && b < int(grid->Tags.size()) && TierRange(grid->Tags[size_t(b)], min, max))
-        points->OponentlastPoints[size_t(i)] = float(engine().random().Range(min, max));
+    if (grid && points && b < int(grid->Tags.size()))
+        if (auto range = TierRangeOf(grid->Tags[size_t(b)]))
+            points->OponentlastPoints[size_t(i)] = float(engine().random().Range(range->min, range->maxExclusive));
 
     if (engine::GameObject* worn = At(OtherCharWareAbles, i)) {
         SetSprite(worn, script->TargetChObjectShapesAssign[size_t(b)]);
@@ -225,8 +217,7 @@ void OtherChareterData::SetTagesOnUnlockPanel() {
 
 void OtherChareterData::ShowCardTier(int i, const std::string& tag) {
     engine::GameObject* badge = At(itemsToUnlock.Tag, i);
-    int min = 0, max = 0;
-    const bool tier = TierRange(tag, min, max);
+    const auto tier = TierRangeOf(tag);
     if (badge) {
         const bool shown = tag == "Hot" || tag == "Primium";
         badge->SetActive(shown);
@@ -236,7 +227,7 @@ void OtherChareterData::ShowCardTier(int i, const std::string& tag) {
         }
     }
     if (engine::Text* text = At(itemsToUnlock.ItemsPoints, i); text && tier)
-        text->text = std::to_string(engine().random().Range(min, max));
+        text->text = std::to_string(engine().random().Range(tier->min, tier->maxExclusive));
 }
 
 void OtherChareterData::UnlockAsSingelITem(int no) {

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "ContestFixture.h"
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "game/core/ContentMovement.h"
-#include "game/core/ItemTier.h"
 
 namespace game::testing {
 namespace {
@@ -15,6 +16,10 @@ namespace {
 using D = myDress;
 
 TEST(ContestScreen, EveryItemIsDrawnWithinItsTierAndLabelled) {
+    struct Tier {
+        int min, max;  // half-open
+    };
+    const std::map<std::string, Tier> tiers{{"Common", {1000, 3000}}, {"Hot", {4000, 7000}}, {"Primium", {8000, 15000}}};
     for (uint64_t seed : {1u, 2u, 3u}) {
         ContestFixture f(seed);
         int items = 0;
@@ -22,11 +27,11 @@ TEST(ContestScreen, EveryItemIsDrawnWithinItsTierAndLabelled) {
             ASSERT_GE(grid.Tags.size(), 8u) << grid.GridName;
             ASSERT_LE(grid.Tags.size(), 16u) << grid.GridName;
             for (size_t j = 0; j < grid.Tags.size(); ++j, ++items) {
-                auto range = TierRangeOf(grid.Tags[j]);
-                ASSERT_TRUE(range) << grid.GridName << " " << grid.Tags[j];
+                auto tier = tiers.find(grid.Tags[j]);
+                ASSERT_NE(tier, tiers.end()) << grid.GridName << " " << grid.Tags[j];
                 int p = grid.GivenImagePoints[j];
-                EXPECT_GE(p, range->min);
-                EXPECT_LT(p, range->maxExclusive);
+                EXPECT_GE(p, tier->second.min);
+                EXPECT_LT(p, tier->second.max);
                 EXPECT_EQ(grid.pointsText[j]->text, std::to_string(p));
             }
         }

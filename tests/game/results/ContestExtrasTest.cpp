@@ -3,6 +3,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <vector>
+
 #include "ResultsFixture.h"
 #include "engine/Engine.h"
 #include "engine/SceneBuilder.h"
@@ -18,6 +23,9 @@
 
 namespace game::testing {
 namespace {
+
+// Opponent outfits drawn per test: enough that a range one wider at either end shows.
+constexpr int kVisits = 10000;
 
 int Bubbles(engine::GameObject& area) {
     int n = 0;
@@ -146,6 +154,41 @@ TEST(OpponentOutfit, EverySlotOfTheSceneHasFourShapesToDrawFrom) {
         ASSERT_TRUE(r.OtherCharWareAblesScript[size_t(slot)]) << slot;
         EXPECT_GE(r.OtherCharWareAblesScript[size_t(slot)]->TargetChObjectShapesAssign.size(), 4u) << slot;
         EXPECT_TRUE(r.OtherCharWareAbles[size_t(slot)]) << slot;
+    }
+}
+
+TEST(OpponentOutfit, EachSlotsPointsAreDrawnWithinTheTierOfItsItem) {
+    struct Tier {
+        const char* tag;
+        int min, max;  // half-open
+        int lowest = INT_MAX, highest = INT_MIN;
+    } tiers[] = {{"Common", 1000, 3000}, {"Hot", 4000, 7000}, {"Primium", 8000, 15000}};
+    ResultsFixture f(7);
+    OtherChareterData& r = f.results();
+    f.screen().SubmittingPanel->SetActive(true);
+    // Every item of a slot in one tier, the slots taking the tiers in turn.
+    auto tierOf = [&](int slot) -> Tier& { return tiers[slot % 3]; };
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        std::vector<std::string>& tags = f.screen().AllGridBtns[size_t(slot)].Tags;
+        std::fill(tags.begin(), tags.end(), tierOf(slot).tag);
+    }
+    Points& p = *f.gameManager().PointsGetClass();
+    for (int visit = 0; visit < kVisits; ++visit) {
+        r.SetCharImages();
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            Tier& t = tierOf(slot);
+            const float points = p.OponentlastPoints[size_t(slot)];
+            ASSERT_EQ(points, float(int(points))) << slot;
+            ASSERT_GE(points, t.min) << slot;
+            ASSERT_LT(points, t.max) << slot;
+            t.lowest = std::min(t.lowest, int(points));
+            t.highest = std::max(t.highest, int(points));
+        }
+    }
+    for (const Tier& t : tiers) {
+        SCOPED_TRACE(t.tag);
+        EXPECT_LT(t.lowest, t.min + (t.max - t.min) / 100);  // the whole range is drawn from
+        EXPECT_GE(t.highest, t.max - (t.max - t.min) / 100);
     }
 }
 

@@ -2,6 +2,8 @@
 // already unlocked, and the unlocks that only a watched video pays for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <set>
 #include <string>
 
@@ -49,34 +51,49 @@ TEST_F(UnlockCards, EachCardShowsItsTierBadgeAndAFreshDrawOfItsPoints) {
         bool badge;
         const char* sprite;
         int min, max;  // the points' half-open range; min 0 = the text is left as it is
-    } const cases[] = {
+        int lowest = INT_MAX, highest = INT_MIN;
+    } cases[] = {
         {"Common", false, "", 1000, 3000},
         {"Hot", true, "ui/tag_hot", 4000, 7000},
         {"Primium", true, "ui/tag_premium", 8000, 15000},
         {"Rare", false, "", 0, 0},
     };
+    // Every card takes the cases in turn; many visits, so a range one wider at either end shows.
+    auto caseOf = [&](int slot) -> Case& { return cases[slot % 4]; };
     Points& p = *f.gameManager().PointsGetClass();
-    for (int slot = 3; slot < 7; ++slot) {
-        p.Oponentlasttag[size_t(slot)] = cases[slot - 3].tag;
+    const int slots = int(cards().Tag.size());
+    ASSERT_EQ(slots, kSlotCount);
+    for (int slot = 0; slot < slots; ++slot) {
+        p.Oponentlasttag[size_t(slot)] = caseOf(slot).tag;
         cards().ItemsPoints[size_t(slot)]->text = "kept";
     }
-    r().SetTagesOnUnlockPanel();
-    for (int slot = 3; slot < 7; ++slot) {
-        const Case& c = cases[slot - 3];
+    for (int visit = 0; visit < 10000; ++visit) {
+        r().SetTagesOnUnlockPanel();
+        for (int slot = 0; slot < slots; ++slot) {
+            Case& c = caseOf(slot);
+            SCOPED_TRACE(::testing::Message() << c.tag << " card " << slot);
+            ASSERT_EQ(BadgeShown(slot), c.badge);
+            if (c.badge) {
+                ASSERT_EQ(cards().Tag[size_t(slot)]->GetComponent<engine::Image>()->sprite.name, c.sprite);
+            }
+            const std::string shown = cards().ItemsPoints[size_t(slot)]->text;
+            if (c.min == 0) {
+                ASSERT_EQ(shown, "kept");
+                continue;
+            }
+            const int points = std::stoi(shown);
+            ASSERT_GE(points, c.min);
+            ASSERT_LT(points, c.max);
+            ASSERT_EQ(shown, std::to_string(points)) << "a whole number";
+            c.lowest = std::min(c.lowest, points);
+            c.highest = std::max(c.highest, points);
+        }
+    }
+    for (const Case& c : cases) {
+        if (c.min == 0) continue;
         SCOPED_TRACE(c.tag);
-        EXPECT_EQ(BadgeShown(slot), c.badge);
-        if (c.badge) {
-            EXPECT_EQ(cards().Tag[size_t(slot)]->GetComponent<engine::Image>()->sprite.name, c.sprite);
-        }
-        const std::string shown = cards().ItemsPoints[size_t(slot)]->text;
-        if (c.min == 0) {
-            EXPECT_EQ(shown, "kept");
-            continue;
-        }
-        const int points = std::stoi(shown);
-        EXPECT_GE(points, c.min);
-        EXPECT_LT(points, c.max);
-        EXPECT_EQ(shown, std::to_string(points)) << "a whole number";
+        EXPECT_LT(c.lowest, c.min + (c.max - c.min) / 100);  // the whole range is drawn from
+        EXPECT_GE(c.highest, c.max - (c.max - c.min) / 100);
     }
 }
 
