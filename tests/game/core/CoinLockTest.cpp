@@ -2,6 +2,7 @@
 
 #include "MatchFixture.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Button.h"
 #include "game/core/Checker.h"
 #include "game/core/LevelLockScript.h"
 
@@ -109,8 +110,15 @@ TEST_F(CoinLock, OpeningAgainBeforeTheLockGoesChargesOnce) {
     Open(9);
     Buy();
     f.Tap(LockName(9));  // still there for 0.1 s
-    f.Tap("BuyBtn");
+    ASSERT_TRUE(f.Shown(f.screen().ItemsUnlockPanleOnCoins));
+    // The buy button is still growing in, and the lock goes before it has grown: its click
+    // is run as the button runs it, while the lock is still there.
+    engine::GameObject* buy = f.Find("BuyBtn");
+    ASSERT_TRUE(buy);
+    buy->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_FALSE(f.Shown(f.screen().ItemsUnlockPanleOnCoins)) << "the buy ran";
     EXPECT_EQ(Coins(), 900);
+    EXPECT_EQ(Key(9), 1);
     EXPECT_TRUE(f.Committed(D::LongDress));
 }
 

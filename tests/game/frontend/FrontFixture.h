@@ -79,11 +79,17 @@ protected:
         auto* t = go ? go->GetComponent<engine::Text>() : nullptr;
         return t ? t->text : "<none>";
     }
+    // The object must be there and a press at its centre must reach it (or a child): a tap
+    // on a missing or covered object fails the test instead of passing as "nothing happened".
     void Tap(std::string_view name) {
         engine::GameObject* go = Find(name);
         if (!go) return;
         auto& ev = engine_->events();
         engine::Vec2 at = ev.ScreenPositionOf(*go);
+        const engine::GameObject* hit = ev.HitTest(at).target;
+        if (!hit || (hit != go && !hit->IsChildOf(go)))
+            return void(ADD_FAILURE() << "a tap on '" << go->Path() << "' reaches "
+                                      << (hit ? "'" + hit->Path() + "'" : std::string("nothing")));
         ev.QueuePointerDown(at);
         ev.QueuePointerUp(at);
         engine_->Step();
