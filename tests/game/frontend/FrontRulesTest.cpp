@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Random.h"
@@ -55,20 +57,31 @@ INSTANTIATE_TEST_SUITE_P(Table, XpGrants,
                                            XpCase{2, 25, 75, 3, 0, true}));
 
 TEST(XpLevelRule, ContestGrantByLevel) {
+    // Each level on its own: a fixed grant (0 = drawn from 50..99, both ends included).
+    struct Case {
+        int level, contest, singleMode;
+    } const cases[] = {
+        {0, 0, 0}, {1, 130, 100}, {2, 75, 75}, {3, 75, 75}, {4, 75, 75}, {5, 0, 0}, {6, 0, 0}, {40, 0, 0},
+    };
+    using Panel = XpLevelRule::Panel;
     engine::Random r(3);
-    EXPECT_EQ(XpLevelRule::XpFor(XpLevelRule::Panel::ContestResult, 1, r), 130);
-    EXPECT_EQ(XpLevelRule::XpFor(XpLevelRule::Panel::SingleModeGift, 1, r), 100);
-    for (int level : {2, 3, 4}) EXPECT_EQ(XpLevelRule::XpFor(XpLevelRule::Panel::ContestResult, level, r), 75);
-    bool saw50 = false, saw99 = false;
-    for (int i = 0; i < 2000; ++i)
-        for (int level : {0, 5, 40}) {
-            int xp = XpLevelRule::XpFor(XpLevelRule::Panel::ContestResult, level, r);
-            ASSERT_GE(xp, 50);
-            ASSERT_LE(xp, 99);
-            saw50 |= xp == 50;
-            saw99 |= xp == 99;
+    for (const Case& c : cases)
+        for (auto [panel, fixed] : {std::pair{Panel::ContestResult, c.contest}, std::pair{Panel::SingleModeGift, c.singleMode}}) {
+            SCOPED_TRACE(::testing::Message() << "level " << c.level << " panel " << int(panel));
+            int lowest = 1000, highest = -1000;
+            for (int i = 0; i < 1000; ++i) {
+                const int xp = XpLevelRule::XpFor(panel, c.level, r);
+                lowest = std::min(lowest, xp);
+                highest = std::max(highest, xp);
+            }
+            if (fixed) {
+                EXPECT_EQ(lowest, fixed);
+                EXPECT_EQ(highest, fixed);
+            } else {
+                EXPECT_EQ(lowest, 50);
+                EXPECT_EQ(highest, 99);
+            }
         }
-    EXPECT_TRUE(saw50 && saw99);  // both ends inclusive
     EXPECT_EQ(XpLevelRule::LevelUpText(1), "Congratulations you have completed level: 1");
 }
 
@@ -106,7 +119,14 @@ TEST_P(BannerAspect, OnlyFourByThreeHides) {
 
 INSTANTIATE_TEST_SUITE_P(Table, BannerAspect,
                          ::testing::Values(AspectCase{768, 1024, true}, AspectCase{1080, 1440, true},
-                                           AspectCase{720, 1280, false}, AspectCase{1080, 1920, false}));
+                                           AspectCase{720, 1280, false}, AspectCase{1080, 1920, false},
+                                           // two decimals: these round to 0.75 ...
+                                           AspectCase{767, 1024, true}, AspectCase{763, 1024, true},
+                                           AspectCase{773, 1024, true},
+                                           // ... these to 0.74 and 0.76, the halves to the even side
+                                           AspectCase{762, 1024, false}, AspectCase{774, 1024, false},
+                                           AspectCase{149, 200, false}, AspectCase{151, 200, false},
+                                           AspectCase{768, 0, false}));
 
 }  // namespace
 }  // namespace game
