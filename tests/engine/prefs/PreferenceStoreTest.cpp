@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
 
 #include "engine/Engine.h"
@@ -162,6 +165,49 @@ TEST_F(StoreFixture, ADamagedFileIsSetAsideAndTheGameStartsClean) {
     e->Step();
     Reopen();
     EXPECT_EQ(Prefs::GetInt("fresh"), 1);
+}
+
+TEST_F(StoreFixture, AFailedCommitKeepsTheStepsWritesAndStoresThemWholeAtTheNextStep) {
+    Prefs::SetInt("a", 1);
+    e->Step();
+    // A second connection to the file: it reads what is on disk, and its trigger makes the
+    // write of "blocked" fail inside the store's transaction, after "a" was written in it.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closeOther(other, &sqlite3_close);
+    auto exec = [&](const char* sql) { return sqlite3_exec(other, sql, nullptr, nullptr, nullptr); };
+    auto onDisk = [&] {
+        std::map<std::string, int> rows;
+        sqlite3_exec(
+            other, "SELECT key, value FROM prefs",
+            [](void* out, int, char** row, char**) {
+                (*static_cast<std::map<std::string, int>*>(out))[row[0]] = std::stoi(row[1]);
+                return 0;
+            },
+            &rows, nullptr);
+        return rows;
+    };
+    ASSERT_EQ(exec("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'blocked' "
+                   "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+              SQLITE_OK);
+
+    Prefs::SetInt("a", 2);
+    Prefs::SetInt("blocked", 3);
+    Prefs::SetInt("z", 4);
+    e->Step();
+    EXPECT_TRUE(engine::Log::Contains("commit failed", engine::LogLevel::Error));
+    EXPECT_EQ(onDisk(), (std::map<std::string, int>{{"a", 1}})) << "nothing of the failed step is on disk";
+    EXPECT_EQ(Prefs::GetInt("a"), 2);  // the game reads on
+    EXPECT_EQ(Prefs::GetInt("blocked"), 3);
+
+    ASSERT_EQ(exec("DROP TRIGGER refuse"), SQLITE_OK) << "the failed commit left no transaction open";
+    e->Step();
+    EXPECT_EQ(onDisk(), (std::map<std::string, int>{{"a", 2}, {"blocked", 3}, {"z", 4}}));
+    EXPECT_TRUE(engine::Log::Contains("writing works again", engine::LogLevel::Warning));
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("a"), 2);
+    EXPECT_EQ(Prefs::GetInt("blocked"), 3);
+    EXPECT_EQ(Prefs::GetInt("z"), 4);
 }
 
 TEST(Prefs, DamagedNamesCarryAUtcStamp) {
