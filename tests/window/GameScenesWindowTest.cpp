@@ -55,27 +55,22 @@ protected:
         ASSERT_TRUE(FramesUntilScene(game::kContestSceneName, 20)) << "still in " << e.scenes().activeSceneName();
     }
 
-    // Through the versus intro (its start button) and, when it opens, the description panel.
+    // A first launch: the game's privacy panel over the intro, accepted first; then the
+    // versus intro (its start button), which leads straight to the dressing.
     void PlayToTheDressing() {
-        // A first launch: the game's privacy panel over the intro, accepted first.
-        if (Showing("PPPanel")) {
-            engine::GameObject* accept = Pressable("AcceptPolicyBtn", 2);
-            ASSERT_NE(accept, nullptr);
-            Click(*accept);
-        }
+        ASSERT_TRUE(Showing("PPPanel")) << "a first launch opens the contest on the privacy panel";
+        engine::GameObject* accept = Pressable("AcceptPolicyBtn", 2);
+        ASSERT_NE(accept, nullptr);
+        Click(*accept);
+        FramesFor(0.1);
+        ASSERT_FALSE(Showing("PPPanel"));
         engine::GameObject* start = Pressable("startBtn", 20);
         ASSERT_NE(start, nullptr) << "the versus panel's start button never showed";
         Click(*start);
         for (int i = 0; i < 10 * 60 && Showing("VersesPanel"); ++i) Frame();
         ASSERT_FALSE(Showing("VersesPanel"));
         FramesFor(1);
-        if (Showing("DescriptionPanel")) {
-            engine::GameObject* go = Pressable("LetsStyleBtn", 10);
-            ASSERT_NE(go, nullptr);
-            Click(*go);
-            FramesFor(1);
-            ASSERT_FALSE(Showing("DescriptionPanel"));
-        }
+        ASSERT_FALSE(Showing("DescriptionPanel")) << "no description panel between the intro and the dressing";
     }
 
     std::string Score() {

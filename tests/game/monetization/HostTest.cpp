@@ -52,6 +52,12 @@ TEST_F(HostFixture, SurvivesSceneLoads) {
     engine.scenes().LoadScene("Other");
     Steps(1);
     EXPECT_NE(engine.FindObjectOfType<MonetizationHost>(), nullptr);
+    // and it still runs what is posted to it
+    std::vector<std::string> ran;
+    ThreadDispatcher::Enqueue([&] { ran.push_back("dispatcher"); });
+    DelayedActionManager::Add([&] { ran.push_back("scheduler"); }, 0);
+    Steps(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"dispatcher", "scheduler"}));
 }
 
 TEST_F(HostFixture, ComingBackToTheForegroundPostsShowAppOpenForTheNextTick) {

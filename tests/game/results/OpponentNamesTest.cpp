@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -76,14 +77,16 @@ struct NamesFixture : ::testing::Test {
         e.Step();
     }
 
-    // Steps until no request is running, waiting on the sockets between steps.
+    // Waits on the sockets until no request is running (the engine clock, which measures the
+    // client's time-out, stands still meanwhile; a slow machine gets up to 20 s of real time),
+    // then steps so the controller sees the answer.
     void FinishDownload() {
-        for (int i = 0; i < 600 && client.activeCount() > 0; ++i) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (client.Poll(); client.activeCount() > 0 && std::chrono::steady_clock::now() < limit; client.Poll())
             client.WaitForActivity(20);
-            e.Step();
-        }
-        e.Step();
         ASSERT_EQ(client.activeCount(), 0u);
+        e.Step();
+        e.Step();
     }
 };
 
