@@ -169,15 +169,17 @@ void SceneRenderer::DrawLabel(const void* owner, const std::string& name, const 
     if (style.color.a == 0) return;
     constexpr float kPadding = 2;
     const SDL_FRect box = q.bounds();
+    const SDL_Rect room{int(box.x + kPadding), int(box.y + kPadding), int(box.w - 2 * kPadding), int(box.h - 2 * kPadding)};
+    if (room.w <= 0 || room.h <= 0) return;
+    // A name cut short reads as noise: a box too small for it shows none.
+    const AlphaMask mask = text_.Mask({owner, 1}, shown, style);
+    if (mask.empty() || mask.w > room.w || mask.h > room.h) return;
     if (!pixels_.ok()) {
         if (!Hidden(box, 0)) text_.DrawCorner({owner, 1}, shown, style, box, kPadding);
         return;
     }
-    const SDL_Rect room{int(box.x + kPadding), int(box.y + kPadding), int(box.w - 2 * kPadding), int(box.h - 2 * kPadding)};
-    if (room.w <= 0 || room.h <= 0) return;
     const std::span<const SDL_Rect> parts = Seen(room);
     if (parts.empty()) return;
-    const AlphaMask mask = text_.Mask({owner, 1}, shown, style);
     SDL_RenderFlush(renderer_);
     const SDL_Color c = style.color;
     pixels_.BlendMask(parts, mask, room.x, room.y, room.w, room.h, {c.r, c.g, c.b, c.a});

@@ -120,7 +120,8 @@ void BuildLoadingScene(engine::SceneBuilder& s) {
 
 void BuildLoading2Scene(engine::SceneBuilder& s) {
     GameObject* canvas = s.Canvas("Canvas");
-    GameObject* tap = s.Button(canvas, "LoadingHandler", {0, 0}, {1080, 1920});
+    // The whole screen is the button; its picture is the loader's backdrop.
+    GameObject* tap = s.Button(canvas, "LoadingHandler", {0, 0}, {1080, 1920}, SceneSprite("loading/background", {1080, 1920}));
     auto& loader = tap->AddComponent<LoadingHandeler_TQ>();
     loader.sceneUnloking = SceneUnlocking::FromSceneString;
     loader.slider = Bar(s, canvas, "Bar", {0, -700});
