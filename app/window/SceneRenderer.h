@@ -45,6 +45,7 @@ public:
     void Draw(engine::Engine& engine, const PointerHint& pointer = {});
     const Letterbox& letterbox() const { return box_; }
     const engine::DrawList& drawList() const { return list_; }
+    Rgba8 backdrop() const { return backdrop_; }  // what lies under every item of the list
     TextPainter& text() { return text_; }
 
 private:

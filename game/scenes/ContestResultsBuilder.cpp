@@ -267,9 +267,12 @@ void BuildResults(ContestBuild& b, MatchFinish& finish) {
     // Each bride on her own half of the screen, the player's on the left.
     r.MyCharParentObj = s.Object("MyCharParentObj", figures, {-100, 0, 0});
     GameObject* otherParent = s.Object("OtherCharParentObj", figures, {110, 0, 0});
+    for (GameObject* half : {r.MyCharParentObj.Get(), otherParent}) half->SetLocalScale({0.7f, 0.7f, 1});
     BuildOpponentFigure(b, r, otherParent);
     r.OtherIcon = ImageIn(s, root, "OtherIcon", {300, 800}, {120, 120});
     r.MyIcon = ImageIn(s, root, "MyIcon", {-300, 800}, {120, 120});
+    s.Text(root, "MyIconLabel", {-300, 700}, {300, 60}, "You", 40);
+    s.Text(root, "OtherIconLabel", {300, 700}, {300, 60}, "Opponent", 40);
     r.NextbtnMultiEvent = Hidden(s.Button(root, "NextbtnMultiEvent", {0, -800}, {300, 100}));
     Label(s, r.NextbtnMultiEvent.Get(), "Next");
     // The result's banners: a coloured plate each, its words large.
