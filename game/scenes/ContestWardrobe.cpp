@@ -217,8 +217,8 @@ void BuildItem(ContestBuild& b, const ContestCategory& c, int item, DressUp& fam
                                        SceneSprite(fmt::format("items/{}_{:02}", Lower(c.name), item), {120, 140})));
     std::string_view tag = TierTagOf(c.tiers[size_t(item - 1)]);
     const Sprite& badge = tag == "Hot" ? ui.HotTag : tag == "Primium" ? ui.PremuimTag : ui.CommonTag;
-    Label(b.s, btn, fmt::format("{} {}", Words(c.name), item), 22, {0, 48});
-    Label(b.s, quiet(b.s.Image(btn, "Tier", {36, 82}, {88, 34}, badge)), std::string(TierWord(tag)), 22);
+    Label(b.s, btn, fmt::format("{} {}", Words(c.name), item), 22, {0, -48});
+    Label(b.s, quiet(b.s.Image(btn, "Tier", {30, 82}, {100, 34}, badge)), std::string(TierWord(tag)), 22);
     GameObject* points = b.s.Text(btn, "Points", {0, -80}, {150, 40}, "0", 28);
     if (size_t(item - 1) < c.locks.size()) BuildLock(b, btn, name + "_Lock", c.locks[size_t(item - 1)], tag);
 
@@ -236,7 +236,7 @@ GameObject* BuildCategoryGrid(ContestBuild& b, const ContestCategory& c, GameObj
     DressUp& family = *b.wardrobe.DressUpHolder[size_t(Slot(c.slot))];
     for (int item = 1; item <= int(c.tiers.size()); ++item) BuildItem(b, c, item, family, items, grid);
     GameObject* remove =
-        b.s.Button(sub, std::string(c.name) + "Remove", {460, 320}, {120, 60}, SceneSprite("ui/remove", {120, 60}));
+        b.s.Button(sub, std::string(c.name) + "Remove", {440, 320}, {160, 60}, SceneSprite("ui/remove", {160, 60}));
     Label(b.s, remove, "Remove", 26);
     b.s.OnClick(remove, family, "DellItems");
     sub->SetActive(false);

@@ -93,10 +93,12 @@ void BuildCards(engine::SceneBuilder& s, GameObject* panelObj, GiftBoxScript2& p
     diamonds->SetLocalScale({0, 0, 0});
     panel.DiamondsCard = diamonds;
     panel.PanleCoinsText = TextOf(s.Text(diamonds, "PanleCoinsText", {0, -100}, {200, 60}, "0"));
+    s.Text(diamonds, "CoinsCardTitle", {0, 100}, {280, 60}, "Coins", 44);
     GameObject* keysCard = s.Image(panelObj, "KeysCard", {200, 0}, {300, 300}, SceneSprite("reward/key_card", {300, 300}));
     keysCard->SetLocalScale({0, 0, 0});
     panel.KeysCard = keysCard;
     GameObject* icon = s.Image(keysCard, "KeyIcon", {0, 0}, {100, 100}, SceneSprite("reward/key", {100, 100}));
+    s.Text(keysCard, "KeysCardTitle", {0, 100}, {280, 60}, "Chest Key", 44);
     auto& flight = s.Object("KeyGenerator", panelObj)->AddComponent<KeysGenerator>();
     flight.keyIcon = icon;
     panel.keyGenrator = &flight;
@@ -110,7 +112,8 @@ void BuildBars(engine::SceneBuilder& s, GameObject* panelObj, GiftBoxScript2& pa
     panel.PlayerName = TextOf(s.Text(bar, "PlayerName", {-150, 30}, {260, 60}, ""));
     GameObject* xpBack = s.Image(bar, "XpBar", {100, -30}, {300, 40}, SceneSprite("ui/bar_back", {300, 40}));
     panel.fillbar = ImageOf(s.Image(xpBack, "fillbar", {0, 0}, {296, 36}, SceneSprite("ui/bar_fill", {296, 36})));
-    panel.LevelNo = TextOf(s.Text(bar, "LevelNo", {300, -30}, {80, 60}, ""));
+    panel.LevelNo = TextOf(s.Text(bar, "LevelNo", {340, -30}, {80, 60}, ""));
+    s.Text(bar, "LevelWord", {290, -30}, {100, 50}, "Lv", 34);
     GameObject* xp = s.Text(bar, "XPValueText", {300, 40}, {120, 60}, "");
     xp->SetLocalScale({0, 0, 0});
     panel.XPValueText = TextOf(xp);
@@ -186,7 +189,8 @@ GameObject* BuildRewardPanel(engine::SceneBuilder& s, GameObject* canvas) {
     BuildEffects(s, panelObj, panel);
     BuildMultiplier(s, panelObj, panel);
     GameObject* doubleBtn = Hidden(s.Button(panelObj, "DoubleRewardBtn", {0, -500}, {400, 120}, SceneSprite("reward/double", {400, 120})));
-    panel.RewardedValue = TextOf(s.Text(doubleBtn, "RewardedValue", {0, 0}, {300, 60}, ""));
+    panel.RewardedValue = TextOf(s.Text(doubleBtn, "RewardedValue", {0, -20}, {300, 60}, ""));
+    s.Text(doubleBtn, "DoubleRewardWords", {0, 32}, {380, 44}, "Watch a video for", 30);
     RewardedButton(s, doubleBtn, panel, "DoubleReward_Ad", "GivenDoubleReward");
     panel.DoubleRewardBtn = doubleBtn;
     panel.NothanksBtn = Hidden(s.Button(panelObj, "NothanksBtn", {0, -700}, {300, 110}, SceneSprite("reward/no_thanks", {300, 110})));
