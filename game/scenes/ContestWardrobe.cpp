@@ -217,7 +217,7 @@ void BuildItem(ContestBuild& b, const ContestCategory& c, int item, DressUp& fam
                                        SceneSprite(fmt::format("items/{}_{:02}", Lower(c.name), item), {120, 140})));
     std::string_view tag = TierTagOf(c.tiers[size_t(item - 1)]);
     const Sprite& badge = tag == "Hot" ? ui.HotTag : tag == "Primium" ? ui.PremuimTag : ui.CommonTag;
-    Label(b.s, btn, fmt::format("{} {}", Words(c.name), item), 22, {0, -48});
+    Label(b.s, btn, fmt::format("{} {}", Words(c.name), item), 19, {0, -48});
     Label(b.s, quiet(b.s.Image(btn, "Tier", {30, 82}, {100, 34}, badge)), std::string(TierWord(tag)), 22);
     GameObject* points = b.s.Text(btn, "Points", {0, -80}, {150, 40}, "0", 28);
     if (size_t(item - 1) < c.locks.size()) BuildLock(b, btn, name + "_Lock", c.locks[size_t(item - 1)], tag);
