@@ -301,13 +301,14 @@ void BuildResults(ContestBuild& b, MatchFinish& finish) {
 // goes; its emoji shows as it passes the lower line and hides again at the upper one.
 constexpr float kCommentRise = 6;
 
-engine::Template CommentBubble(std::string name, float x) {
-    return engine::Template{"Comments/" + name, [name, x](engine::Engine& e, GameObject* parent) {
+engine::Template CommentBubble(std::string name, float x, std::string words) {
+    return engine::Template{"Comments/" + name, [name, x, words](engine::Engine& e, GameObject* parent) {
         engine::SceneBuilder b(e);
         GameObject* go = b.Image(parent, name, {x, -700}, {420, 120}, SceneSprite("comments/" + name, {420, 120}));
         go->tag = "emoji";
         go->AddComponent<engine::BoxCollider2D>(engine::Vec2{420, 120});
         GameObject* emoji = Hidden(b.Image(go, "emoji", {170, 0}, {80, 80}, SceneSprite("comments/emoji", {80, 80})));
+        b.Text(go, "CommentText", {-40, 0}, {320, 100}, words, 36);  // after the emoji, the bubble's first child
         // The audience never takes the player's touches.
         for (GameObject* shown : {go, emoji}) shown->GetComponent<engine::Image>()->raycastTarget = false;
         go->AddComponent<engine::Animator>(std::vector<engine::AnimatorState>{
@@ -320,10 +321,12 @@ engine::Template CommentBubble(std::string name, float x) {
 }
 
 void BuildComments(engine::SceneBuilder& s) {
-    GameObject* comments = s.Object("Comments", s.Canvas("CommentsCanvas", 15));
+    // Over the bride, under the item grids and the bar: the audience never hides what a
+    // player picks from.
+    GameObject* comments = s.Object("Comments", s.Canvas("CommentsCanvas", 3));
     auto& gen = comments->AddComponent<CommentsGeneratorOnStart>();
-    gen.PlayerCommentsArea = CommentBubble("PlayerComment", -300);
-    gen.OponentCommentsArea = CommentBubble("OponentComment", 300);
+    gen.PlayerCommentsArea = CommentBubble("PlayerComment", -300, "What a lovely bride!");
+    gen.OponentCommentsArea = CommentBubble("OponentComment", 300, "Nice look!");
     for (auto [name, y, shows] : {std::tuple{"EmojiShowLine", -250.0f, true}, {"EmojiHideLine", 450.0f, false}}) {
         GameObject* line = s.Object(name, comments, {0, y, 0});
         line->AddComponent<engine::BoxCollider2D>(engine::Vec2{1080, 20}).isTrigger = true;
