@@ -117,6 +117,9 @@ void BuildVersus(ContestBuild& b) {
     intro.OtherPanel = s.Panel(panel, "OtherPanel", {200, 0}, {360, 480});
     intro.MyPanel->SetLocalScale({0, 0, 1});
     intro.OtherPanel->SetLocalScale({0, 0, 1});
+    // Each bar fills over a track of its own, so a short fill still reads as a bar.
+    for (GameObject* side : {intro.MyPanel.Get(), intro.OtherPanel.Get()})
+        ImageIn(s, side, side->name + "BarTrack", {0, -200}, {300, 30}, SceneSprite("ui/bar_back", {300, 30}));
     intro.MyBar = ImageIn(s, intro.MyPanel.Get(), "MyBar", {0, -200}, {300, 30}, SceneSprite("versus/bar", {300, 30}));
     intro.OtherBar = ImageIn(s, intro.OtherPanel.Get(), "OtherBar", {0, -200}, {300, 30}, SceneSprite("versus/bar", {300, 30}));
     intro.OtherBar->SetFillAmount(0);  // the opponent's bar fills from empty, as the player's does

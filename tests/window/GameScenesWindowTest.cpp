@@ -305,8 +305,33 @@ TEST_P(PressablesOfAScene, AreOnTheScreenUncoveredAndLabelled) {
     EXPECT_THAT(faults, ::testing::IsEmpty());
 }
 
+// Every button of a scene, shown now or later (panels, offers, answers), lies inside the
+// screen where it is built (on the canvases already placed) and says what it does, or
+// shows a picture of its own.
+TEST_P(PressablesOfAScene, EveryButtonOfTheTreeIsInsideTheScreenAndSaysWhatItDoes) {
+    engine::Prefs::SetInt("PrivacyPolicy", 1);
+    Start(GetParam());
+    const engine::Vec2 screen = ScreenSize();
+    std::vector<std::string> faults;
+    for (engine::Button* button : e.FindObjectsOfType<engine::Button>(true)) {
+        engine::GameObject* go = button->gameObject();
+        auto* image = go->GetComponent<engine::Image>();
+        if (!image || image->color.a <= 0) continue;  // a hidden switch shows nothing
+        const app::ScreenRect rect = app::ScreenRectOf(*go);
+        if (rect.x1 - rect.x0 < 1 || rect.y1 - rect.y0 < 1) continue;  // grown when it is shown
+        // A canvas switched off has not placed its contents yet.
+        if (go->Root()->activeSelf() && !rect.Inside(screen.x, screen.y)) faults.push_back(go->Path() + " lies off the screen");
+        bool labelled = false;
+        for (const engine::GameObject* child : go->children())
+            if (auto* t = child->GetComponent<engine::Text>(); t && !t->text.empty()) labelled = true;
+        if (!labelled && image->sprite.empty()) faults.push_back(go->Path() + " says nothing");
+    }
+    EXPECT_THAT(faults, ::testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, PressablesOfAScene,
-                         ::testing::Values(kHub, game::kContestSceneName.data(), "Loading2", "MainSelection"),
+                         ::testing::Values(kHub, game::kContestSceneName.data(), "Loading2", "MainSelection", "Splash",
+                                           "Loading", "Cakedecoration"),
                          [](const auto& info) {
                              std::string n = info.param;
                              for (char& ch : n)
