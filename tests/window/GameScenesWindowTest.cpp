@@ -138,6 +138,7 @@ protected:
         Click(*submit);
         engine::GameObject* yes = Pressable("SubmitEarlyYesBtn", 2);
         ASSERT_NE(yes, nullptr);
+        EXPECT_THAT(Unreadable({"Submit before the time is up?", "Yes", "No"}), ::testing::IsEmpty());
         Click(*yes);
     }
     void PlayToTheResults() {
@@ -199,6 +200,16 @@ TEST_F(GameScenesWindowTest, TheHubReads) {
                 ::testing::IsEmpty());
     EXPECT_NE(ReadableText("PlayerName"), "(unreadable)");
     EXPECT_NE(ReadableText("CoinsAre"), "(unreadable)");
+}
+
+TEST_F(GameScenesWindowTest, TheHubsExitPanelAsksAndNamesItsAnswers) {
+    Start(kHub);
+    AcceptPrivacyIfAsked();
+    PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    PushKey(SDL_KEYUP, SDLK_ESCAPE);
+    FramesFor(0.5);
+    ASSERT_TRUE(Showing("ExitPanel")) << "the back key opens the exit panel";
+    EXPECT_THAT(Unreadable({"Leave the game?", "Yes", "No"}), ::testing::IsEmpty());
 }
 
 TEST_F(GameScenesWindowTest, TheLoaderReadsWhileItFillsAndWhenItAsksForATap) {
