@@ -114,6 +114,7 @@ void BuildBars(engine::SceneBuilder& s, GameObject* panelObj, GiftBoxScript2& pa
     panel.fillbar = ImageOf(s.Image(xpBack, "fillbar", {0, 0}, {296, 36}, SceneSprite("ui/bar_fill", {296, 36})));
     panel.LevelNo = TextOf(s.Text(bar, "LevelNo", {340, -30}, {80, 60}, ""));
     s.Text(bar, "LevelWord", {290, -30}, {100, 50}, "Lv", 34);
+    s.Text(bar, "XPWord", {230, 40}, {80, 50}, "XP", 34);
     GameObject* xp = s.Text(bar, "XPValueText", {300, 40}, {120, 60}, "");
     xp->SetLocalScale({0, 0, 0});
     panel.XPValueText = TextOf(xp);
