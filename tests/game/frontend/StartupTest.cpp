@@ -209,7 +209,8 @@ TEST_F(Startup, EveryPlaceholderLeadsBackToTheHub) {
         if (e.build != BuildPlaceholderScene) continue;
         Load(e.name);
         Frames(1);
-        EXPECT_EQ(TextOf("Title"), e.name);
+        EXPECT_EQ(TextOf("Title"), ScreenTitle(e.name));
+        EXPECT_NE(TextOf("Title"), e.name) << "a placeholder's title is in plain words";
         Tap("HomeBtn");
         Frames(1);
         EXPECT_EQ(Scene(), "EventSelection") << e.name;
