@@ -58,15 +58,19 @@ TEST_F(StartupFixture, StartsHostRemoteDefaultsAndTheFetchButNothingElseBeforeTh
     EXPECT_FALSE(MonetizationInitializeOnLoad::SDKsFlag);
 }
 
-TEST_F(StartupFixture, AcceptingThePolicyStartsAnalyticsAndAdsASecondLater) {
+TEST_F(StartupFixture, AcceptingThePolicyStartsConsentASecondLaterAndItsAnswerAnalyticsAndAds) {
     Launch();
     Steps(10);
     MonetizationServices::SDK::AddOnPolicyAccepted([] {});
     PrivacyPolicyPanel::AcceptPolicy();
     EXPECT_TRUE(MonetizationPreferences::PrivacyPolicy.Get());
-    Steps(59);
+    Pump(59);
+    EXPECT_EQ(TakeCount("Updating consent form"), 0u);
+    Pump(1);  // 1 s: the update is asked; its answer reaches the main thread at the next tick
+    EXPECT_EQ(TakeCount("Updating consent form"), 1u);
     EXPECT_FALSE(AdsManager::IsInitialized());
-    Steps(1);
+    Pump(1);
+    EXPECT_EQ(TakeCount("[UMP] CanRequestAds: OK"), 1u);
     EXPECT_TRUE(AdsManager::IsInitialized());
     EXPECT_TRUE(MonetizationInitializeOnLoad::SDKsFlag);
     EXPECT_TRUE(firebase().collectionEnabled());  // the dependency check had succeeded by then
@@ -77,10 +81,10 @@ TEST_F(StartupFixture, APolicyAcceptedEarlierStartsWithoutAPanelOnceTheInternetI
     MonetizationPreferences::PrivacyPolicy.Set(true);
     device.internetReachability = platform::NetworkReachability::NotReachable;
     Launch();
-    Steps(300);
+    Pump(300);
     EXPECT_FALSE(AdsManager::IsInitialized());
     device.internetReachability = platform::NetworkReachability::ReachableViaCarrierDataNetwork;
-    Steps(120);  // the next 2 s poll
+    Pump(121);  // the next 2 s poll, then the answer
     EXPECT_TRUE(AdsManager::IsInitialized());
     int ran = 0;
     MonetizationServices::SDK::AddOnPolicyAccepted([&] { ++ran; });
@@ -156,7 +160,7 @@ TEST_F(PrivacyPanelFixture, AFirstLaunchShowsThePanelAndAcceptingItHidesItAndSta
     EXPECT_EQ(engine.Find("PolicyPanel"), nullptr);  // hidden, still in the scene
     EXPECT_NE(engine.FindObjectOfType<PrivacyPolicyPanel>(true), nullptr);
     EXPECT_EQ(PrivacyEvents(), (std::vector<std::string>{R"({"PrivacyPolicy":"Show"})", R"({"PrivacyPolicy":"Accept"})"}));
-    Steps(61);
+    Pump(62);
     EXPECT_TRUE(AdsManager::IsInitialized());
 }
 
