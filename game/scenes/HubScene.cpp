@@ -16,6 +16,7 @@
 #include "game/frontend/RatePopup.h"
 #include "game/frontend/ScreenHelpers.h"
 #include "game/frontend/SettingPanel.h"
+#include "game/monetization/consent/ConsentPreferencesButton.h"
 #include "game/frontend/SoundIcon.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/SceneTable.h"
@@ -111,6 +112,13 @@ void BuildSettings(engine::SceneBuilder& s, GameObject* canvas, MainSelectionScr
     GameObject* rating = BuildRating(s, canvas);
     Switches(s.Button(panel, "RateUsBtn", {0, 50}, {300, 110}), {rating, rating->Find("RateUsCheck")}, {panel});
     Switches(s.Button(panel, "SettingCloseBtn", {350, 400}, {90, 90}), {}, {panel});
+    // Reopens the consent choices where the consent service says the player may.
+    GameObject* privacyOptions = s.Object("PrivacyOptions", panel);
+    GameObject* privacyButton = s.Button(privacyOptions, "PrivacyOptionsBtn", {0, -150}, {360, 110});
+    s.Text(privacyButton, "PrivacyOptionsLabel", {0, 0}, {340, 90}, "Privacy Options", 40);
+    auto& consent = privacyButton->AddComponent<monetization::ConsentPreferencesButton>();
+    consent.buttonParent = privacyOptions;
+    s.OnClick(privacyButton, consent, "OpenSettings");
 }
 
 void BuildCrossPromotion(engine::SceneBuilder& s, GameObject* canvas) {
