@@ -91,8 +91,12 @@ void NewAdmobConsent::InvokeCompletion(const FlowPtr& flow, UMPStatus status, st
     ThreadDispatcher::Enqueue([flow, status, message = std::move(message)] {
         if (!flow->live) return;
         // A time-out or a failure is no consent: the next launch asks again.
-        if (CountsAsConsentReceived(status)) MonetizationPreferences::HasUserConsent_UMP.Set(true);
+        const bool newlyReceived = CountsAsConsentReceived(status) && !MonetizationPreferences::HasUserConsent_UMP.Get();
+        if (newlyReceived) MonetizationPreferences::HasUserConsent_UMP.Set(true);
         if (flow->onComplete) flow->onComplete(UMPResult(status, message));
+        // The appliers were told "not personalised" while no consent was received; a shown
+        // form's result is pushed by the receiver, any other first consent here.
+        if (newlyReceived && status != UMPStatus::ShowSuccess) ConsentManager::UpdateAllServices();
     });
 }
 
