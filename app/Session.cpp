@@ -46,6 +46,8 @@ Session::Session(const Options& options)
     folder_ = std::make_unique<platform::DataFolder>(dataDir_);
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{options.seed, options.dt});
     device_ = std::make_unique<platform::Device>();
+    // The consent service's values are kept across launches, as a phone keeps them.
+    if (!ec) device_->defaultAppPreferences.SetBackingFile(dataDir_ / "default_app_prefs.json");
     web_ = std::make_unique<platform::WebClient>(*engine_, platform::WebOptions{.loopbackOnly = options.localWeb});
     if (!ec) engine_->SetPreferenceStore(engine::OpenSqlitePreferenceStore(dataDir_ / "prefs.db"));
     platform::services::OutsideServices::SetDataFolder(dataDir_);
@@ -101,6 +103,9 @@ bool Session::ApplyConfigurationFiles(std::string& error) {
 }
 
 int Session::RunScript(std::istream& in, std::ostream& out) {
+    // A script's run is the same every time: each step waits for the consent service's
+    // thread, so its answers reach the game at a fixed step.
+    engine_->AddPoller([] { platform::services::OutsideServices::Ump().WaitForCallbacks(); });
     Driver driver(*engine_, [this] { Quit(); });
     AddGameCommands(driver);
     AddAdCommands(driver);
