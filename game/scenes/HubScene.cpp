@@ -114,7 +114,8 @@ void BuildSettings(engine::SceneBuilder& s, GameObject* canvas, MainSelectionScr
     Switches(s.Button(panel, "SettingCloseBtn", {350, 400}, {90, 90}), {}, {panel});
     // Reopens the consent choices where the consent service says the player may.
     GameObject* privacyOptions = s.Object("PrivacyOptions", panel);
-    GameObject* privacyButton = s.Button(privacyOptions, "PrivacyOptionsBtn", {0, -150}, {360, 110});
+    GameObject* privacyButton =
+        s.Button(privacyOptions, "PrivacyOptionsBtn", {0, -150}, {360, 110}, SceneSprite("hub/privacy_options", {360, 110}));
     s.Text(privacyButton, "PrivacyOptionsLabel", {0, 0}, {340, 90}, "Privacy Options", 40);
     auto& consent = privacyButton->AddComponent<monetization::ConsentPreferencesButton>();
     consent.buttonParent = privacyOptions;
