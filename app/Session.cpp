@@ -55,6 +55,8 @@ Session::Session(const Options& options)
 }
 
 Session::~Session() {
+    // The consent service writes into the device's preferences from its thread: let it finish.
+    platform::services::OutsideServices::Ump().WaitForCallbacks();
     web_.reset();
     device_.reset();
     engine_.reset();
