@@ -27,7 +27,7 @@ bool ParseDt(const std::string& text, double& out) {
 std::string Usage() {
     return "usage: sorvenna [--headless] [--scene NAME] [--seed N] [--data-dir DIR] [--dt SECONDS]\n"
            "                [--script FILE|-] [--screenshot FILE.png [--frames N] [--press A,B]]\n"
-           "                [--local-web]\n";
+           "                [--local-web] [--config NAME=FILE ...]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -79,6 +79,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.frames = int(n);
         } else if (a == "--press") {
             if (!value(o.presses)) return std::nullopt;
+        } else if (a == "--config") {
+            if (!value(v)) return std::nullopt;
+            const size_t eq = v.find('=');
+            if (eq == 0 || eq == std::string::npos || eq + 1 == v.size()) {
+                error = "--config takes NAME=FILE (for example InternetPopupSettings=panel.json), not '" + v + "'";
+                return std::nullopt;
+            }
+            o.configs.emplace_back(v.substr(0, eq), v.substr(eq + 1));
         } else if (a == "--script") {
             if (!value(v)) return std::nullopt;
             o.script = v;

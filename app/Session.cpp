@@ -1,17 +1,23 @@
 #include "app/Session.h"
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <istream>
 #include <system_error>
 #include <thread>
 
 #include "app/DemoScene.h"
 #include "app/AdCommands.h"
+#include "app/ConsentCommands.h"
 #include "app/Driver.h"
 #include "app/GameCommands.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/resources/Resources.h"
+#include "game/monetization/MonetizationConfigurationsPath.h"
 #include "game/monetization/MonetizationRun.h"
 #include "game/scenes/SceneTable.h"
 #include "platform/Device.h"
@@ -40,6 +46,8 @@ Session::Session(const Options& options)
     folder_ = std::make_unique<platform::DataFolder>(dataDir_);
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{options.seed, options.dt});
     device_ = std::make_unique<platform::Device>();
+    // The consent service's values are kept across launches, as a phone keeps them.
+    if (!ec) device_->defaultAppPreferences.SetBackingFile(dataDir_ / "default_app_prefs.json");
     web_ = std::make_unique<platform::WebClient>(*engine_, platform::WebOptions{.loopbackOnly = options.localWeb});
     if (!ec) engine_->SetPreferenceStore(engine::OpenSqlitePreferenceStore(dataDir_ / "prefs.db"));
     platform::services::OutsideServices::SetDataFolder(dataDir_);
@@ -47,6 +55,8 @@ Session::Session(const Options& options)
 }
 
 Session::~Session() {
+    // The consent service writes into the device's preferences from its thread: let it finish.
+    platform::services::OutsideServices::Ump().WaitForCallbacks();
     web_.reset();
     device_.reset();
     engine_.reset();
@@ -55,6 +65,7 @@ Session::~Session() {
 }
 
 bool Session::Start(std::string& error) {
+    if (!ApplyConfigurationFiles(error)) return false;
     const std::string scene = options_.scene.empty() ? kFirstScene : options_.scene;
     if (!engine_->scenes().Has(scene)) {
         error = "there is no scene '" + scene + "'";
@@ -70,10 +81,37 @@ bool Session::Start(std::string& error) {
     return true;
 }
 
+bool Session::ApplyConfigurationFiles(std::string& error) {
+    for (const auto& [name, file] : options_.configs) {
+        if (!game::monetization::IsConfigurationName(name)) {
+            error = "--config: there is no configuration '" + name + "'";
+            return false;
+        }
+        std::ifstream in(file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in && !in.eof()) {
+            error = "--config: can't read '" + file.string() + "'";
+            return false;
+        }
+        auto json = nlohmann::json::parse(text, nullptr, false);
+        if (json.is_discarded() || !json.is_object()) {
+            error = "--config: '" + file.string() + "' is not a JSON object";
+            return false;
+        }
+        engine_->resources().RegisterText(std::string("Configurations/") + name, text);
+        engine::Log::Debug("Configuration '{}' read from '{}' for this run", name, file.string());
+    }
+    return true;
+}
+
 int Session::RunScript(std::istream& in, std::ostream& out) {
+    // A script's run is the same every time: each step waits for the consent service's
+    // thread, so its answers reach the game at a fixed step.
+    engine_->AddPoller([] { platform::services::OutsideServices::Ump().WaitForCallbacks(); });
     Driver driver(*engine_, [this] { Quit(); });
     AddGameCommands(driver);
     AddAdCommands(driver);
+    AddConsentCommands(driver);
     driver.RunScript(in, out);
     Quit();  // the end of a script is the end of the run
     return 0;

@@ -50,6 +50,10 @@ public:
     void Quit();
 
 private:
+    // Each --config NAME=FILE replaces that configuration asset for the run; a bad one
+    // refuses the start.
+    bool ApplyConfigurationFiles(std::string& error);
+
     Options options_;
     std::filesystem::path dataDir_;
     std::unique_ptr<platform::DataFolder> folder_;

@@ -7,6 +7,7 @@
 #include "app/Options.h"
 #include "app/Session.h"
 #include "engine/Log.h"
+#include "platform/services/consent/ConsentFormPanel.h"
 
 #if defined(SORVENNA_HAS_WINDOW)
 #include "app/window/ScreenshotPresses.h"
@@ -23,6 +24,8 @@ std::optional<int> PlayInWindow(app::Session& session) {
 #if defined(SORVENNA_HAS_WINDOW)
     const app::Options& o = session.options();
     if (app::WindowAvailable() || !o.screenshot.empty()) {
+        // A person answers the consent form there.
+        platform::services::ShowConsentFormsInWindow(session.engine());
         int code = app::RunWindow(session.engine(), {o.screenshot, o.frames, 0, 0, app::ParsePressList(o.presses)});
         session.Quit();
         return code;

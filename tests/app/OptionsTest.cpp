@@ -18,6 +18,17 @@ TEST(Options, ReadEveryOption) {
     EXPECT_EQ(o->script, "-");
 }
 
+TEST(Options, ConfigurationFilesInOrder) {
+    std::string error;
+    auto o = app::ParseOptions({"--config", "InternetPopupSettings=a.json", "--config", "ConsentDebugging=b=c.json"}, error);
+    ASSERT_TRUE(o) << error;
+    ASSERT_EQ(o->configs.size(), 2u);
+    EXPECT_EQ(o->configs[0].first, "InternetPopupSettings");
+    EXPECT_EQ(o->configs[0].second, "a.json");
+    EXPECT_EQ(o->configs[1].first, "ConsentDebugging");
+    EXPECT_EQ(o->configs[1].second, "b=c.json");
+}
+
 TEST(Options, DefaultsWithNoArguments) {
     std::string error;
     auto o = app::ParseOptions({}, error);
@@ -42,6 +53,9 @@ TEST(Options, RefuseWhatTheyCannotUse) {
         {{"--dt", "fast"}, "--dt takes seconds between 0.001 and 1, not 'fast'"},
         {{"--dt", "inf"}, "--dt takes seconds between 0.001 and 1, not 'inf'"},
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
+        {{"--config", "InternetPopupSettings"}, "--config takes NAME=FILE (for example InternetPopupSettings=panel.json), not 'InternetPopupSettings'"},
+        {{"--config", "=a.json"}, "--config takes NAME=FILE (for example InternetPopupSettings=panel.json), not '=a.json'"},
+        {{"--config", "A="}, "--config takes NAME=FILE (for example InternetPopupSettings=panel.json), not 'A='"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -87,6 +87,23 @@ void FirebaseSim::SetUserProperty(const std::string& name, const std::string& va
     log_.Append({{"kind", "user_property"}, {"name", name}, {"value", value}});
 }
 
+const char* ConsentTypeName(ConsentType t) {
+    switch (t) {
+        case ConsentType::AnalyticsStorage: return "analytics_storage";
+        case ConsentType::AdStorage: return "ad_storage";
+        case ConsentType::AdUserData: return "ad_user_data";
+        case ConsentType::AdPersonalization: return "ad_personalization";
+    }
+    return "unknown";
+}
+
+void FirebaseSim::SetConsent(const std::vector<std::pair<ConsentType, ConsentStatus>>& consents) {
+    JsonValue list = JsonValue::array();
+    for (const auto& [type, status] : consents)
+        list.push_back({{"type", ConsentTypeName(type)}, {"status", status == ConsentStatus::Granted ? "granted" : "denied"}});
+    log_.Append({{"kind", "consent"}, {"consents", list}});
+}
+
 void FirebaseSim::SetDefaultsAsync(std::vector<std::pair<std::string, std::string>> defaults, std::function<void()> done) {
     defaults_.clear();
     for (auto& [key, value] : defaults) defaults_[key] = value;
