@@ -14,6 +14,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/monetization/MonetizationRun.h"
 #include "game/scenes/SceneTable.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/services/OutsideServices.h"
@@ -36,12 +37,14 @@ Session::Session(const Options& options)
     std::error_code ec;
     fs::create_directories(dataDir_ / "files", ec);
     if (ec) engine::Log::Error("The data folder '{}' can't be made: {}", dataDir_.string(), ec.message());
+    // A second run on the folder touches none of its files: it says why and ends at Start.
+    else if (!(lock_ = platform::DataFolderLock::Take(dataDir_, startError_))) engine::Log::Error("{}", startError_);
     else engine::Log::OpenFile(dataDir_ / "sorvenna.log");
     folder_ = std::make_unique<platform::DataFolder>(dataDir_);
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{options.seed, options.dt});
     device_ = std::make_unique<platform::Device>();
     web_ = std::make_unique<platform::WebClient>(*engine_, platform::WebOptions{.loopbackOnly = options.localWeb});
-    if (!ec) engine_->SetPreferenceStore(engine::OpenSqlitePreferenceStore(dataDir_ / "prefs.db"));
+    if (lock_) engine_->SetPreferenceStore(engine::OpenSqlitePreferenceStore(dataDir_ / "prefs.db"));
     platform::services::OutsideServices::SetDataFolder(dataDir_);
     RegisterScenes(engine_->scenes());
 }
@@ -51,10 +54,15 @@ Session::~Session() {
     device_.reset();
     engine_.reset();
     folder_.reset();
-    engine::Log::CloseFile();
+    if (lock_) engine::Log::CloseFile();
+    lock_.reset();
 }
 
 bool Session::Start(std::string& error) {
+    if (!startError_.empty()) {
+        error = startError_;
+        return false;
+    }
     const std::string scene = options_.scene.empty() ? kFirstScene : options_.scene;
     if (!engine_->scenes().Has(scene)) {
         error = "there is no scene '" + scene + "'";

@@ -12,6 +12,7 @@ class Engine;
 }
 namespace platform {
 class DataFolder;
+class DataFolderLock;
 class Device;
 class WebClient;
 }  // namespace platform
@@ -34,7 +35,8 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Loads the first scene; false (and why) when the data folder or the scene is unusable.
+    // Loads the first scene; false (and why) when the data folder or the scene is unusable,
+    // or when another run holds the data folder.
     bool Start(std::string& error);
 
     engine::Engine& engine() { return *engine_; }
@@ -52,6 +54,8 @@ public:
 private:
     Options options_;
     std::filesystem::path dataDir_;
+    std::unique_ptr<platform::DataFolderLock> lock_;
+    std::string startError_;
     std::unique_ptr<platform::DataFolder> folder_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<platform::Device> device_;
