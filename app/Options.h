@@ -19,6 +19,9 @@ struct Options {
     int frames = 1;
     std::string presses;                // a screenshot's clicks first: names or paths, comma-separated
     bool localWeb = false;              // web requests only to this machine (test runs)
+    std::string caFile;                 // the web client's certificate authorities (PEM); empty: the system's
+    std::string namesUrl;               // the opponent-names list's address; empty: the game's own
+    bool stopOnError = false;           // a script ends at its first failed command
     bool help = false;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "game/core/OpponentNames.h"
 #include "game/monetization/MonetizationRun.h"
 #include "game/scenes/SceneTable.h"
 #include "platform/DataFolderLock.h"
@@ -43,7 +44,9 @@ Session::Session(const Options& options)
     folder_ = std::make_unique<platform::DataFolder>(dataDir_);
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{options.seed, options.dt});
     device_ = std::make_unique<platform::Device>();
-    web_ = std::make_unique<platform::WebClient>(*engine_, platform::WebOptions{.loopbackOnly = options.localWeb});
+    web_ = std::make_unique<platform::WebClient>(
+        *engine_, platform::WebOptions{.loopbackOnly = options.localWeb, .caFile = options.caFile});
+    game::SetNamesListAddress(options.namesUrl);
     if (lock_) engine_->SetPreferenceStore(engine::OpenSqlitePreferenceStore(dataDir_ / "prefs.db"));
     platform::services::OutsideServices::SetDataFolder(dataDir_);
     RegisterScenes(engine_->scenes());

@@ -42,8 +42,6 @@ using engine::GameObject;
 using engine::Sprite;
 
 namespace {
-// The names list's home; the built-in copy ships in the assets.
-constexpr const char* kNamesAddress = "https://static.sorvenna.game/opponents/File.txt";
 constexpr int kAvatarsPerGender = 4;
 
 engine::Text* TextIn(engine::SceneBuilder& s, GameObject* parent, std::string name, engine::Vec2 at, std::string text = "") {
@@ -77,7 +75,7 @@ GameObject* VideoPaidButton(engine::SceneBuilder& s, GameObject* parent, const s
 
 void BuildOpponentIdentity(ContestBuild& b, GameObject* controllers) {
     auto& c = b.s.Object("MultiplayerOpenentSelectionControler", controllers)->AddComponent<MultiplayerOpenentSelectionControler>();
-    c.Path = kNamesAddress;
+    c.Path = NamesListAddress();
     c.namesFile = engine::Engine::Current().resources().LoadText("OpponentNames").value_or("");
     const char* countries[] = {"India", "Westran", "Pakistan"};
     const char* shown[] = {"Priya Sharma", "Emma Brooks", "Ayesha Khan"};
