@@ -68,7 +68,8 @@ bool Session::Start(std::string& error) {
     }
     const std::string scene = options_.scene.empty() ? kFirstScene : options_.scene;
     if (!engine_->scenes().Has(scene)) {
-        error = "there is no scene '" + scene + "'";
+        error = "there is no scene '" + scene + "'; the scenes are:";
+        for (const std::string& name : engine_->scenes().Names()) error += " '" + name + "'";
         engine::Log::Error("Scene '{}' couldn't be loaded because it has not been added to the build settings", scene);
         return false;
     }
@@ -85,9 +86,10 @@ int Session::RunScript(std::istream& in, std::ostream& out) {
     Driver driver(*engine_, [this] { Quit(); });
     AddGameCommands(driver);
     AddAdCommands(driver);
-    driver.RunScript(in, out);
+    driver.RunScript(in, out, options_.stopOnError);
     Quit();  // the end of a script is the end of the run
-    return 0;
+    // A script is a check: any command that answered "ok":false fails the run.
+    return driver.failures() > 0 ? 1 : 0;
 }
 
 int Session::RunRealTime(const volatile std::sig_atomic_t& stop) {

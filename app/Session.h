@@ -44,7 +44,8 @@ public:
     const std::filesystem::path& dataDir() const { return dataDir_; }
     const Options& options() const { return options_; }
 
-    // Drives the run with the commands read from `in`, one answer line each to `out`.
+    // Drives the run with the commands read from `in`, one answer line each to `out`; 1 when
+    // any command answered "ok":false (--stop-on-error ends the script there), else 0.
     int RunScript(std::istream& in, std::ostream& out);
     // Steps at the fixed dt in real time until the game quits or `stop` is set.
     int RunRealTime(const volatile std::sig_atomic_t& stop);
