@@ -27,7 +27,8 @@ bool ParseDt(const std::string& text, double& out) {
 std::string Usage() {
     return "usage: sorvenna [--headless] [--scene NAME] [--seed N] [--data-dir DIR] [--dt SECONDS]\n"
            "                [--script FILE|-] [--screenshot FILE.png [--frames N] [--press A,B]]\n"
-           "                [--local-web] [--config NAME=FILE ...]\n";
+           "                [--local-web] [--ca-file FILE.pem] [--names-url URL] [--stop-on-error]\n"
+           "                [--config NAME=FILE ...]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -47,6 +48,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--local-web") {
             o.localWeb = true;
+        } else if (a == "--stop-on-error") {
+            o.stopOnError = true;
+        } else if (a == "--ca-file") {
+            if (!value(o.caFile)) return std::nullopt;
+        } else if (a == "--names-url") {
+            if (!value(o.namesUrl)) return std::nullopt;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--scene") {

@@ -22,6 +22,9 @@ struct Options {
     bool localWeb = false;              // web requests only to this machine (test runs)
     // --config NAME=FILE: the configuration asset "Configurations/NAME" read from FILE.
     std::vector<std::pair<std::string, std::filesystem::path>> configs;
+    std::string caFile;                 // the web client's certificate authorities (PEM); empty: the system's
+    std::string namesUrl;               // the opponent-names list's address; empty: the game's own
+    bool stopOnError = false;           // a script ends at its first failed command
     bool help = false;
 };
 

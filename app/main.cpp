@@ -1,5 +1,6 @@
 // sorvenna: the game, in a window or headless, optionally driven by a script.
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -61,6 +62,11 @@ int main(int argc, char** argv) {
     }
     if (options->script) {
         if (*options->script == "-") return session.RunScript(std::cin, std::cout);
+        std::error_code ec;
+        if (std::filesystem::is_directory(*options->script, ec)) {
+            std::cerr << "sorvenna: the script '" << *options->script << "' is a folder, not a file\n";
+            return 2;
+        }
         std::ifstream file(*options->script);
         if (!file) {
             std::cerr << "sorvenna: can't read the script '" << *options->script << "'\n";

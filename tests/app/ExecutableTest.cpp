@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -31,7 +32,7 @@ TEST(Executable, AnswersAScriptAgainstTheDemoScene) {
     const auto script = dir.path() / "script.txt";
     std::ofstream(script) << "scene\ntap PlayButton\ntext Canvas/Status\nbogus\nwait 0.5\nquit\nscene\n";
     Result r = RunBinary("--headless --scene Demo --seed 7 --data-dir " + dir.path().string() + " --script " + script.string(), dir.path());
-    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.exitCode, 1);  // the run goes on past "bogus", and the failed command fails the run
     EXPECT_EQ(r.out,
               R"j({"ok":true,"cmd":"scene","scene":"Demo","index":100})j" "\n"
               R"j({"ok":true,"cmd":"tap","target":"Canvas/PlayButton","at":[540.0,960.0],"hit":"Canvas/PlayButton","selected":"Canvas/PlayButton"})j" "\n"
@@ -54,6 +55,7 @@ TEST(Executable, RefusesBadStarts) {
         {"--headless --frobnicate" + data, 2},
         {"--headless --scene Nowhere --script -" + data, 2},
         {"--headless --script " + (dir.path() / "missing.txt").string() + data, 2},
+        {"--headless --script " + dir.path().string() + data, 2},  // a folder is no script
         {"--help", 0},
         {"--headless --config NoSuchSettings=" + (dir.path() / "x.json").string() + data, 2},
         {"--headless --config InternetPopupSettings=" + (dir.path() / "missing.json").string() + data, 2},
@@ -62,6 +64,31 @@ TEST(Executable, RefusesBadStarts) {
     std::ofstream(dir.path() / "x.json") << "{}";
     std::ofstream(dir.path() / "bad.json") << "{\"Visibility\": ";
     for (const auto& c : cases) EXPECT_EQ(RunBinary(c.args + " </dev/null", dir.path()).exitCode, c.exitCode) << c.args;
+}
+
+TEST(Executable, AScriptIsACheckItsFailedCommandsFailTheRun) {
+    TempDir dir;
+    const auto script = dir.path() / "script.txt";
+    std::ofstream(script) << "# (run with --scene Demo)\nscene\nwait 0x10\nscene\n";
+    const std::string run = "--headless --scene Demo --data-dir " + dir.path().string() + " --script " + script.string();
+    Result goesOn = RunBinary(run, dir.path());
+    EXPECT_EQ(goesOn.exitCode, 1);
+    EXPECT_EQ(std::count(goesOn.out.begin(), goesOn.out.end(), '\n'), 3);  // every command answered
+    Result stops = RunBinary(run + " --stop-on-error", dir.path());
+    EXPECT_EQ(stops.exitCode, 1);
+    EXPECT_EQ(std::count(stops.out.begin(), stops.out.end(), '\n'), 2);  // nothing after the failure
+    std::ofstream(script, std::ios::trunc) << "scene\n";
+    EXPECT_EQ(RunBinary(run, dir.path()).exitCode, 0);
+}
+
+TEST(Executable, AnUnknownSceneIsNamedWithTheScenesThereAre) {
+    TempDir dir;
+    Result r = RunBinary("--headless --scene Nope --data-dir " + dir.path().string() + " </dev/null", dir.path());
+    EXPECT_EQ(r.exitCode, 2);
+    std::stringstream said;
+    said << std::ifstream(dir.path() / "stderr.txt").rdbuf();
+    for (const char* scene : {"'Nope'", "'Splash'", "'EventSelection'", "'Multi-Starvane Events'", "'Demo'"})
+        EXPECT_NE(said.str().find(scene), std::string::npos) << scene << " in " << said.str();
 }
 
 // The line a script command answered, by the command's first word and what follows it.

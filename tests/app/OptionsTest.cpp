@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/Options.h"
+#include "app/Session.h"
+#include "engine/Log.h"
+#include "game/core/OpponentNames.h"
+#include "platform/web/WebClient.h"
 
 namespace {
 
@@ -62,6 +66,31 @@ TEST(Options, RefuseWhatTheyCannotUse) {
         EXPECT_FALSE(app::ParseOptions(c.args, error)) << c.error;
         EXPECT_EQ(error, c.error);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Options, TheWebAuthorityTheNamesAddressAndStoppingOnErrorReachTheRun) {
+    std::string error;
+    auto o = app::ParseOptions({"--ca-file", "/tmp/ca.pem", "--names-url", "https://127.0.0.1:8443/File.txt",
+                                "--stop-on-error", "--data-dir", ::testing::TempDir() + "options-run"},
+                               error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->caFile, "/tmp/ca.pem");
+    EXPECT_EQ(o->namesUrl, "https://127.0.0.1:8443/File.txt");
+    EXPECT_TRUE(o->stopOnError);
+    engine::Log::SetEcho(false);
+    {
+        app::Session session(*o);
+        EXPECT_EQ(platform::WebClient::Current()->options().caFile, "/tmp/ca.pem");
+        EXPECT_EQ(game::NamesListAddress(), "https://127.0.0.1:8443/File.txt");
+    }
+    app::Session plain(*app::ParseOptions({"--data-dir", ::testing::TempDir() + "options-run"}, error));
+    EXPECT_TRUE(platform::WebClient::Current()->options().caFile.empty());
+    EXPECT_EQ(game::NamesListAddress(), "https://static.sorvenna.game/opponents/File.txt");
+    engine::Log::SetEcho(true);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/resources/Resources.h"
+#include "platform/Files.h"
 
 namespace platform::services {
 namespace {
@@ -139,11 +140,9 @@ void FirebaseSim::ActivateAsync(std::function<void(bool)> done) {
                 for (const auto& [k, v] : *activated_) out[k] = v;
                 std::error_code ec;
                 std::filesystem::create_directories(file.parent_path(), ec);
-                auto temp = file;
-                temp += ".tmp";
-                std::ofstream(temp, std::ios::trunc) << WriteJson(out);
-                std::filesystem::rename(temp, file, ec);
-                if (ec) engine::Log::Error("Remote settings: cannot keep the activated values in {}: {}", file.string(), ec.message());
+                // Whole or not at all: a failed write keeps the values activated before.
+                if (!WriteFileAtomically(file, WriteJson(out)))
+                    engine::Log::Error("Remote settings: cannot keep the activated values in {}", file.string());
             }
         }
         if (done) done(changed);
