@@ -3,8 +3,10 @@
 #include <string>
 
 #include "platform/services/adjust/AdjustSim.h"
+#include "platform/services/admob/AdmobSim.h"
 #include "platform/services/appmetrica/AppMetricaSim.h"
 #include "platform/services/firebase/FirebaseSim.h"
+#include "platform/services/max/MaxSim.h"
 
 namespace platform::services {
 
@@ -16,6 +18,9 @@ public:
     static FirebaseSim& Firebase();
     static AppMetricaSim& AppMetrica();
     static AdjustSim& Adjust();
+    // The two ad networks, MAX-like first.
+    static MaxSim& Max();
+    static AdmobSim& Admob();
 
     // Where the service logs and the activated remote values go; set at start-up.
     static void SetDataFolder(std::filesystem::path folder);
