@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/Driver.h"
+#include "platform/Device.h"
 #include "game/monetization/ads/AdsManager.h"
 #include "platform/services/ads/AdAnswers.h"
 
@@ -127,7 +128,10 @@ Answer Handle(const CommandLine& c) {
 
 }  // namespace
 
+void AddToastCommand(Driver& driver);
+
 void AddAdCommands(Driver& driver) {
+    AddToastCommand(driver);  // the ads' "not available" answers are toasts
     driver.Add("ads", "ads rewarded|interstitial|requests|fill|latency|fail|revenue|source|country|close|click|state ...",
                [&driver](const CommandLine& c) {
                    Answer a = Handle(c);
@@ -138,5 +142,15 @@ void AddAdCommands(Driver& driver) {
 }
 
 void FillAllAds() { AdAnswers::FillEverything(); }
+
+void AddToastCommand(Driver& driver) {
+    driver.Add("toasts", "toasts", [](const CommandLine&) {
+        auto& device = platform::Device::Current();
+        Answer list = Answer::array();
+        for (const auto& t : device.toasts) list.push_back({{"text", t.text}, {"long", t.isLong}});
+        device.toasts.clear();
+        return Answer{{"toasts", list}};
+    });
+}
 
 }  // namespace app

@@ -17,6 +17,7 @@ class Driver;
 //   ads close                               (the full-screen ad on screen closes)
 //   ads click banner|mrec
 //   ads state
+//   toasts                                  (the device's toasts since the last call)
 void AddAdCommands(Driver& driver);
 
 // A window run: every format of both networks fills.

@@ -32,6 +32,8 @@ void BuildHubScene(engine::SceneBuilder& s);
 void BuildMainSelectionScene(engine::SceneBuilder& s);
 // A screen still to come, with its way back to the hub.
 void BuildPlaceholderScene(engine::SceneBuilder& s);
+// The services' ad test screen: a button for each kind of advertisement.
+void BuildTestAdsScene(engine::SceneBuilder& s);
 
 // The match reward panel, switched off, on the canvas `parent` of the contest scene.
 engine::GameObject* BuildRewardPanel(engine::SceneBuilder& s, engine::GameObject* parent);
