@@ -22,6 +22,7 @@ class AdsFixture : public MonetizationFixture {
 protected:
     AdsFixture() {
         engine.CreateObject("MonetizationObject")->AddComponent<game::monetization::MonetizationHost>();
+        engine.Step();  // the host starts: it survives scene loads from here on
         // Remote lookups answer from the in-app defaults (no dependency check), so a test's
         // RemoteAds holds; a revenue test starts Firebase itself.
         game::monetization::AnalyticsManager::Create();
