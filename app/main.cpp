@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/AdCommands.h"
 #include "app/Options.h"
 #include "app/Session.h"
 #include "engine/Log.h"
@@ -23,6 +24,7 @@ std::optional<int> PlayInWindow(app::Session& session) {
 #if defined(SORVENNA_HAS_WINDOW)
     const app::Options& o = session.options();
     if (app::WindowAvailable() || !o.screenshot.empty()) {
+        app::FillAllAds();  // a person plays: every ad the game asks for comes
         int code = app::RunWindow(session.engine(), {o.screenshot, o.frames, 0, 0, app::ParsePressList(o.presses)});
         session.Quit();
         return code;

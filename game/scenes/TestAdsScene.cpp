@@ -43,7 +43,8 @@ void BuildTestAdsScene(engine::SceneBuilder& s) {
         const float x = i % 2 == 0 ? -260.0f : 260.0f;
         const float y = 740.0f - 170.0f * float(i / 2);
         engine::GameObject* button = s.Button(canvas, b.name, {x, y}, {460, 130});
-        s.Text(button, std::string(b.name) + "Label", {0, 0}, {440, 110}, b.label, 40);
+        s.Text(button, std::string(b.name) + "Label", {0, 0}, {440, 110}, b.label, 40)->GetComponent<engine::Text>()->color =
+            {0.12f, 0.12f, 0.16f, 1};
         s.OnClick(button, test, b.handler);
     }
 }
