@@ -83,6 +83,11 @@ TEST(Executable, TheMainRoadPlaysAWholeMatchAndReturnsToTheHub) {
     EXPECT_NE(prefs[0].find("\"XplevelNo\":2"), std::string::npos) << prefs[0];
     EXPECT_NE(r.out.find("LevelComplete_Ad"), std::string::npos);
     EXPECT_NE(r.out.find(R"(\"MultiPlayermode\":\"LevelComplete\")"), std::string::npos);
+    // Back at the hub, its banner is on screen.
+    const auto ads = AnswersOf(r.out, "ads");
+    ASSERT_FALSE(ads.empty());
+    EXPECT_NE(ads.back().find(R"("format":"banner","unit":"placeholder-max-banner","loaded":true,"visible":true)"),
+              std::string::npos) << ads.back();
 }
 
 // The repository's match scripts, each from the hub on a first launch, answering no error.
@@ -109,7 +114,7 @@ const std::string kWon = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":"i
 const std::string kNoWin = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":null,"value":null})";
 
 INSTANTIATE_TEST_SUITE_P(Scripts, MatchScripts,
-                         ::testing::Values(MatchScript{"match.txt", {kWon, "JudgeScene_Ad", "LevelComplete_Ad"}},
+                         ::testing::Values(MatchScript{"match.txt", {kWon, "JudgeScene_Ad", "LevelComplete_Ad", R"("name":"ad_impression")"}},
                                            MatchScript{"extra_time.txt",
                                                        {kNoWin, R"("text":"04")", R"("text":"58")", kWon}}),
                          [](const auto& info) { return info.index == 0 ? "OneMatch" : "ExtraTime"; });
