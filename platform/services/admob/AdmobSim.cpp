@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/Log.h"
+
 namespace platform::services {
 namespace {
 
@@ -81,6 +83,12 @@ void AdmobSim::Initialize(std::function<void()> onComplete) {
 
 void AdmobSim::Record(const AdRequest& request) { requests_.push_back(request.Extras); }
 
+bool AdmobSim::Known(int view, const char* call) const {
+    if (HasView(view)) return true;
+    engine::Log::Warning("AdMob-like service: {} for the unknown view {} is skipped", call, view);
+    return false;
+}
+
 int AdmobSim::CreateBannerView(const std::string& unit, AdmobSize size, AdmobPosition position) {
     const AdKind kind = size.width == 300 && size.height == 250 ? AdKind::MRec : AdKind::Banner;
     LogCall("CreateBannerView", {{"format", AdKindWord(kind)}, {"unit", unit}, {"position", AdmobPositionName(position)},
@@ -119,17 +127,18 @@ void AdmobSim::SubscribeView(int view, AdmobViewEvents events) {
 void AdmobSim::LoadView(int view, const AdRequest& request) {
     LogCall("LoadView", {{"view", view}, {"npa", request.Extras.count("npa") ? request.Extras.at("npa") : ""}});
     Record(request);
+    if (!Known(view, "LoadView")) return;
     AdNetworkSim::LoadView(view);
 }
 
 void AdmobSim::ShowView(int view) {
     LogCall("ShowView", {{"view", view}});
-    AdNetworkSim::ShowView(view);
+    if (Known(view, "ShowView")) AdNetworkSim::ShowView(view);
 }
 
 void AdmobSim::HideView(int view) {
     LogCall("HideView", {{"view", view}});
-    AdNetworkSim::HideView(view);
+    if (Known(view, "HideView")) AdNetworkSim::HideView(view);
 }
 
 void AdmobSim::DestroyView(int view) {

@@ -40,6 +40,7 @@ public:
 
 private:
     void Record(const AdRequest& request);
+    bool Known(int view, const char* call) const;
 
     bool initializeCalled_ = false;
     std::map<int, std::vector<AdmobViewEvents>> viewEvents_;

@@ -1,5 +1,7 @@
 #include "platform/services/max/MaxSim.h"
 
+#include "engine/Log.h"
+
 namespace platform::services {
 namespace {
 
@@ -137,6 +139,7 @@ template <class F>
 void MaxSim::OnView(const char* call, AdKind format, const std::string& unit, F act) {
     LogCall(call, {{"format", AdKindWord(format)}, {"unit", unit}});
     if (auto it = views_.find({format, unit}); it != views_.end()) act(it->second);
+    else engine::Log::Warning("MAX-like service: {} for the unknown {} unit '{}' is skipped", call, AdKindWord(format), unit);
 }
 
 void MaxSim::StartAdViewAutoRefresh(AdKind f, const std::string& u) {
@@ -158,7 +161,10 @@ void MaxSim::HideAdView(AdKind f, const std::string& u) {
 void MaxSim::UpdateAdViewPosition(AdKind format, const std::string& unit, MaxAdViewPosition position) {
     LogCall("UpdateAdViewPosition", {{"format", AdKindWord(format)}, {"unit", unit}, {"position", MaxAdViewPositionName(position)}});
     auto it = views_.find({format, unit});
-    if (it == views_.end()) return;
+    if (it == views_.end()) {
+        engine::Log::Warning("MAX-like service: UpdateAdViewPosition for the unknown {} unit '{}' is skipped", AdKindWord(format), unit);
+        return;
+    }
     positions_[{format, unit}] = position;
     MoveView(it->second, AnchorOf(position));
 }
