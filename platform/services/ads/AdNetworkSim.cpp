@@ -11,10 +11,11 @@
 namespace platform::services {
 namespace {
 
-// The networks alive, in network order; main thread.
+// The networks alive, in network order; main thread. Never destroyed: networks that live
+// in other statics leave it as the process ends.
 std::vector<AdNetworkSim*>& Registry() {
-    static std::vector<AdNetworkSim*> networks;
-    return networks;
+    static auto* networks = new std::vector<AdNetworkSim*>();
+    return *networks;
 }
 
 struct PumpState {
