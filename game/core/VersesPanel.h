@@ -15,6 +15,7 @@ public:
     void CloseTheVerses();
     void ActiveFalsePanel();
 
+    engine::RequiredRefList RequiredRefs() const override { return {{"GameControler", GameControler}}; }
     const engine::MethodTable& Methods() const override;
 
 private:
