@@ -20,6 +20,7 @@ public:
 
 private:
     engine::Routine Closing();
+    bool closing_ = false;  // the start button's later presses ask for no second ad
 };
 
 }  // namespace game
