@@ -184,6 +184,17 @@ void BuildLock(ContestBuild& b, GameObject* item, std::string name, char kind, s
     b.s.OnClick(preview, video, "LockSystem");
 }
 
+// The tier a category's results card shows: that of its first locked item, what a card
+// offers being what a lock holds back (Common when nothing is locked).
+std::string_view CardTierOf(const ContestCategory& c) {
+    const size_t locked = c.locks.find_first_of("LV");
+    return TierTagOf(locked == std::string_view::npos ? 'C' : c.tiers[locked]);
+}
+
+// An item's icon, by its bare name; the item's lock bears the same name, so the key a results
+// card stores (its picture's name) is the key the lock reads (its own name).
+std::string ItemIconName(const ContestCategory& c, int item) { return fmt::format("{}_{:02}", Lower(c.name), item); }
+
 void BuildItem(ContestBuild& b, const ContestCategory& c, int item, DressUp& family, GameObject* items, Grids& grid) {
     UIControler& ui = b.screen;
     std::string name = fmt::format("{}_{}", c.name, item);
@@ -195,12 +206,12 @@ void BuildItem(ContestBuild& b, const ContestCategory& c, int item, DressUp& fam
     };
     GameObject* glow = quiet(b.s.Image(btn, "Glow", {0, 0}, {160, 200}, ui.UnSelectedSubGridBtn));
     GameObject* icon = quiet(b.s.Image(btn, "Icon", {0, 10}, {120, 140},
-                                       SceneSprite(fmt::format("items/{}_{:02}", Lower(c.name), item), {120, 140})));
+                                       SceneSprite(ItemIconName(c, item), {120, 140})));
     std::string_view tag = TierTagOf(c.tiers[size_t(item - 1)]);
     const Sprite& badge = tag == "Hot" ? ui.HotTag : tag == "Primium" ? ui.PremuimTag : ui.CommonTag;
     quiet(b.s.Image(btn, "Tier", {55, 75}, {50, 50}, badge));
     GameObject* points = b.s.Text(btn, "Points", {0, -80}, {150, 40}, "0", 28);
-    if (size_t(item - 1) < c.locks.size()) BuildLock(b, btn, name + "_Lock", c.locks[size_t(item - 1)], tag);
+    if (size_t(item - 1) < c.locks.size()) BuildLock(b, btn, ItemIconName(c, item), c.locks[size_t(item - 1)], tag);
 
     grid.ObjectGlows.push_back(glow->GetComponent<engine::Image>());
     grid.Tags.emplace_back(tag);
@@ -294,6 +305,7 @@ void BuildItemSides(ContestBuild& b) {
         const Side& side = c.makeUp ? makeUp : dress;
         BuildCategoryButton(b, c, side.barItem, grid);
         BuildCategoryGrid(b, c, side.content, grid);
+        ui.pointClass.Oponentlasttag[size_t(Slot(c.slot))] = std::string(CardTierOf(c));
     }
 }
 

@@ -19,7 +19,7 @@ protected:
               GameConstants::ModeName = mode;
           }) {}
 
-    static std::string LockName(int item) { return ContestFixture::ItemName(D::LongDress, item) + "_Lock"; }
+    static std::string LockName(int item) { return ContestFixture::LockName(D::LongDress, item); }
     LevelLockScript* Lock(int item) {
         engine::GameObject* go = f.engine.Find(LockName(item) + GameConstants::ModeName);
         return go ? go->GetComponent<LevelLockScript>() : nullptr;
@@ -154,7 +154,7 @@ TEST(CoinText, ShowsTheBalanceWithAtLeastTwoDigits) {
         EXPECT_EQ(f.Text(f.screen().CoinsAre), c.atStart);
         f.OpenCategory(D::LongDress);
         f.Step(0.1);
-        f.Tap("LongDress_9_Lock");
+        f.Tap("longdress_09");
         f.Step(1);
         f.Tap("BuyBtn");
         EXPECT_EQ(f.Text(f.screen().CoinsAre), c.afterBuying ? c.afterBuying : c.atStart);
@@ -169,19 +169,19 @@ protected:
 TEST_F(CoinLockEvent, TheKeyCarriesTheContestEvent) {
     Open(9);
     Buy();
-    EXPECT_EQ(engine::Prefs::GetInt("LongDress_9_LockHeavenlyWedding_Event"), 1);
-    EXPECT_FALSE(engine::Prefs::HasKey("LongDress_9_Lock"));
+    EXPECT_EQ(engine::Prefs::GetInt("longdress_09HeavenlyWedding_Event"), 1);
+    EXPECT_FALSE(engine::Prefs::HasKey("longdress_09"));
     // Bought under this event: gone on the next visit under it, closed under another.
     f.Revisit();
     f.OpenCategory(D::LongDress);
     f.Step(0.1);
-    EXPECT_FALSE(f.engine.Find("LongDress_9_LockHeavenlyWedding_Event"));
+    EXPECT_FALSE(f.engine.Find("longdress_09HeavenlyWedding_Event"));
     EXPECT_TRUE(f.ItemButton(D::LongDress, 9).enabled());
     GameConstants::ModeName = "DestinationElegance_Event";
     f.Revisit();
     f.OpenCategory(D::LongDress);
     f.Step(0.1);
-    EXPECT_TRUE(f.engine.Find("LongDress_9_LockDestinationElegance_Event"));
+    EXPECT_TRUE(f.engine.Find("longdress_09DestinationElegance_Event"));
     EXPECT_FALSE(f.ItemButton(D::LongDress, 9).enabled());
 }
 

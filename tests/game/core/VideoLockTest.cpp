@@ -15,7 +15,7 @@ using D = myDress;
 using Type = RewardedVideoType;
 
 // Long dress 12 sits behind a video lock in the contest.
-const std::string kContestLock = "LongDress_12_Lock";
+const std::string kContestLock = "longdress_12";
 
 class ContestVideoLock : public ::testing::Test {
 protected:
