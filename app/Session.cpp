@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <istream>
 #include <system_error>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "game/scenes/SceneTable.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/services/CallbackThread.h"
 #include "platform/services/OutsideServices.h"
 #include "platform/web/WebClient.h"
 
@@ -23,6 +25,16 @@ namespace app {
 namespace fs = std::filesystem;
 
 namespace {
+
+// A loaded machine, for the exit checks: the services' threads start this late.
+void ReadServiceThreadDelay() {
+    const char* ms = std::getenv("SORVENNA_SERVICE_THREAD_DELAY_MS");
+    if (!ms) return;
+    char* end = nullptr;
+    long value = std::strtol(ms, &end, 10);
+    if (end == ms || *end || value < 0) return engine::Log::Warning("SORVENNA_SERVICE_THREAD_DELAY_MS '{}' is not a count of milliseconds", ms);
+    platform::services::CallbackThread::SetStartDelay(std::chrono::milliseconds(value));
+}
 
 void RegisterScenes(engine::SceneManager& scenes) {
     game::RegisterAllScenes(scenes);
@@ -43,13 +55,19 @@ Session::Session(const Options& options)
     web_ = std::make_unique<platform::WebClient>(*engine_, platform::WebOptions{.loopbackOnly = options.localWeb});
     if (!ec) engine_->SetPreferenceStore(engine::OpenSqlitePreferenceStore(dataDir_ / "prefs.db"));
     platform::services::OutsideServices::SetDataFolder(dataDir_);
+    ReadServiceThreadDelay();
     RegisterScenes(engine_->scenes());
 }
 
+// In order: the services' threads first, so no callback reaches what goes next; the engine
+// before the device, whose facts its teardown callbacks may still read; the services' own
+// objects last, as a new session would find them fresh.
 Session::~Session() {
+    platform::services::CallbackThread::StopAll();
     web_.reset();
-    device_.reset();
     engine_.reset();
+    device_.reset();
+    platform::services::OutsideServices::Reset();
     folder_.reset();
     engine::Log::CloseFile();
 }
