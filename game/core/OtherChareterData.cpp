@@ -276,6 +276,9 @@ void OtherChareterData::Finish() {
 }
 
 void OtherChareterData::GetExtraTime() {
+    // An unlock-all just before hands over to the reward panel 2 s later; the match goes on
+    // instead, so that hand-over is called off.
+    CancelInvoke("LoadChestPanel");
     UIControler* ui = Screen();
     if (ui) SetShown(ui->SceneOtherIcon.Get(), true);
     if (OponetTotalScoreText) {

@@ -114,6 +114,21 @@ TEST_F(CoinLock, OpeningAgainBeforeTheLockGoesChargesOnce) {
     EXPECT_TRUE(f.Committed(D::LongDress));
 }
 
+TEST_F(CoinLock, ABuyOnAPanelWhoseLockWentClosesItAndChargesNothing) {
+    Open(9);
+    Buy();
+    f.Tap(LockName(9));  // reopened in the 0.1 s before the lock goes
+    f.Step(1);           // the lock goes while its panel is up
+    ASSERT_FALSE(f.engine.Find(LockName(9)));
+    ASSERT_TRUE(f.Shown(f.screen().ItemsUnlockPanleOnCoins));
+    Buy();
+    EXPECT_FALSE(f.Shown(f.screen().ItemsUnlockPanleOnCoins));
+    EXPECT_TRUE(f.Shown(f.screen().submitBtn));
+    EXPECT_FALSE(GameConstants::isLockedClicked);
+    EXPECT_EQ(Coins(), 900);
+    EXPECT_TRUE(f.Committed(D::LongDress));
+}
+
 TEST_F(CoinLock, WithNothingSelectedTheLockItselfStandsForTheItem) {
     f.OpenCategory(D::LongDress);
     f.Step(0.1);
