@@ -165,7 +165,7 @@ void BuildCategoryButton(ContestBuild& b, const ContestCategory& c, GameObject* 
 int LockPrice(std::string_view tier) { return tier == "Primium" ? 300 : tier == "Hot" ? 200 : 100; }
 
 // 'L' puts a coin lock over the item, 'V' a video lock with its preview button.
-void BuildLock(ContestBuild& b, GameObject* item, std::string name, char kind, std::string_view tier) {
+void BuildLock(ContestBuild& b, GameObject* item, std::string name, char kind, std::string_view tier, bool makeUp) {
     if (kind != 'L' && kind != 'V') return;
     GameObject* lock = b.s.Button(item, name, {0, 0}, {160, 200}, SceneSprite(kind == 'L' ? "ui/lock" : "ui/lock_video", {160, 200}));
     if (kind == 'L') {
@@ -179,6 +179,7 @@ void BuildLock(ContestBuild& b, GameObject* item, std::string name, char kind, s
     }
     auto& video = lock->AddComponent<DestroyableRewardedAdCaller_TQ>();
     video.rewardedVideoType = RewardedVideoType::PremanentUnlock;
+    b.videoLocks.emplace_back(&video, makeUp);
     b.s.OnClick(lock, video, "CallRewardedVideo");
     GameObject* preview = b.s.Button(lock, name + "_Preview", {55, 75}, {50, 50}, SceneSprite("ui/preview_eye", {50, 50}));
     b.s.OnClick(preview, video, "LockSystem");
@@ -211,7 +212,7 @@ void BuildItem(ContestBuild& b, const ContestCategory& c, int item, DressUp& fam
     const Sprite& badge = tag == "Hot" ? ui.HotTag : tag == "Primium" ? ui.PremuimTag : ui.CommonTag;
     quiet(b.s.Image(btn, "Tier", {55, 75}, {50, 50}, badge));
     GameObject* points = b.s.Text(btn, "Points", {0, -80}, {150, 40}, "0", 28);
-    if (size_t(item - 1) < c.locks.size()) BuildLock(b, btn, ItemIconName(c, item), c.locks[size_t(item - 1)], tag);
+    if (size_t(item - 1) < c.locks.size()) BuildLock(b, btn, ItemIconName(c, item), c.locks[size_t(item - 1)], tag, c.makeUp);
 
     grid.ObjectGlows.push_back(glow->GetComponent<engine::Image>());
     grid.Tags.emplace_back(tag);
