@@ -582,6 +582,9 @@ engine::RequiredRefList UIControler::RequiredRefs() const {
         {"TotalScore", TotalScore},
         {"TimesUpPanel", TimesUpPanel},
         {"FailedPanel", FailedPanel},
+        {"CoinsBarNeedMoreCoinsPanel", CoinsBarNeedMoreCoinsPanel},
+        {"ReviewActionCanvas", ReviewActionCanvas},
+        {"ReviewActionBar", ReviewActionBar},
     };
 }
 

@@ -333,6 +333,23 @@ void BuildReviewAnswers(ContestBuild& b, MatchFinish& finish) {
     b.s.OnClick(b.s.Button(bar, "ReviewOkBtn", {300, 0}, {200, 120}, SceneSprite("ui/review_ok", {200, 120})), finish,
                 "OkBtnClickCameraOn");
 }
+// The coin bar's own not-enough-coins panel, and the button on the HUD that brings the review
+// bar up over the dressed bride.
+void BuildFinishButtons(ContestBuild& b, MatchFinish& finish) {
+    UIControler& ui = b.screen;
+    GameObject* panels = ui.NeedMoreCoinsPanel ? ui.NeedMoreCoinsPanel->parent() : nullptr;
+    if (!panels || !ui.CoinsPanel || !ui.Homebtn) return engine::Log::Error("The contest scene has no HUD for its finish buttons");
+    GameObject* coins = Hidden(b.s.Panel(panels, "CoinsBarNeedMoreCoinsPanel", {0, 0}, {1080, 1920}, SceneSprite("ui/panel_dim", {1080, 1920})));
+    b.s.Text(coins, "CoinsBarNeedMoreCoinsText", {0, 150}, {800, 120}, "Not enough coins");
+    b.s.OnClick(b.s.Button(coins, "CoinsBarNeedMoreCoinsCloseBtn", {0, -300}, {320, 110}, SceneSprite("ui/panel_btn", {320, 110})),
+                finish, "Hidediamondspanel");
+    ui.CoinsBarNeedMoreCoinsPanel = coins;
+    b.s.OnClick(b.s.Button(ui.CoinsPanel.Get(), "CoinsPlusBtn", {120, 0}, {60, 60}, SceneSprite("ui/plus", {60, 60})), finish,
+                "ShowDiamondsPanel");
+    GameObject* hud = ui.Homebtn->parent();
+    b.s.OnClick(b.s.Button(hud, "ReviewBtn", {430, 60}, {200, 90}, SceneSprite("ui/review", {200, 90})), finish,
+                "PreviewBarShow");
+}
 }  // namespace
 
 void BuildContestResults(ContestBuild& b) {
@@ -341,6 +358,7 @@ void BuildContestResults(ContestBuild& b) {
     finish.gameManager = &b.gameManager;
     // The bride's figure is the dressing root that a dragged dress item joins.
     BuildReviewAnswers(b, finish);
+    BuildFinishButtons(b, finish);
     BuildOpponentIdentity(b, controllers);
     BuildVersus(b);
     BuildResults(b, finish);
