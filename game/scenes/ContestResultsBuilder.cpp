@@ -188,6 +188,17 @@ void BuildCards(ContestBuild& b, OtherChareterData& r, GameObject* parent) {
     GameObject* cards = Hidden(s.Panel(parent, "UnlockCards", {0, -300}, {1080, 900}));
     r.UnlockCards = cards;
     r.InWin = Hidden(s.Panel(parent, "InWin", {0, 600}, {800, 200}));
+    // The audience cheers a win: its comment area comes up with the win panel.
+    auto& cheers = s.Object("WinComments", r.InWin.Get())->AddComponent<CommentsGenerator>();
+    GameObject* cheer = Hidden(s.Image(cheers.gameObject(), "WinCommentsArea", {0, 180}, {500, 120}, SceneSprite("comments/cheer", {500, 120})));
+    cheer->GetComponent<engine::Image>()->raycastTarget = false;
+    auto& rise = cheer->AddComponent<engine::Animator>(std::vector<engine::AnimatorState>{
+        {.name = "CheerRise",
+         .length = 1.0f,
+         .tracks = {engine::AnimationTrack::LocalPosition("", {{0, {0, 120, 0}}, {1.0f, {0, 240, 0}}})}}});
+    rise.defaultState = "CheerRise";
+    rise.SetEnabled(false);
+    cheers.PlayerCommentsArea = cheer;
     r.InLose = Hidden(s.Panel(parent, "InLose", {0, 600}, {800, 200}));
     VideoPaidButton(s, r.InLose.Get(), "GetExtraTimeBtn", {0, -100}, {300, 100}, r, "GetExtraTime", "ExtraTime_Ad");
     VideoPaidButton(s, cards, "UnlockAllBtn", {0, -420}, {400, 100}, r, "UnlockAllItemsImage", "UnlockAllItems_Ad");

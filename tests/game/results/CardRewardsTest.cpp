@@ -10,6 +10,8 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/anim/Animator.h"
+#include "game/core/ContestPanels.h"
 #include "game/scenes/ContestCategories.h"
 
 namespace game::testing {
@@ -114,6 +116,15 @@ TEST_F(CardRewards, ANewResultsCardOfAnotherItemIsLockedAgain) {
     EXPECT_FALSE(cards().Unlocked[size_t(slot)]->activeSelf());
     EXPECT_TRUE(cards().unlockVediobtn[size_t(slot)]->activeSelf());
     EXPECT_EQ(cards().Tag[size_t(slot)]->localScale(), (engine::Vec3{1, 1, 1}));
+}
+
+TEST_F(CardRewards, TheWinPanelBringsTheAudiencesCheerUp) {
+    engine::GameObject* cheer = f.engine.FindObjectOfType<CommentsGenerator>(true)->PlayerCommentsArea.Get();
+    ASSERT_NE(cheer, nullptr);
+    EXPECT_FALSE(cheer->activeSelf());
+    r().InWin->SetActive(true);
+    EXPECT_TRUE(cheer->activeInHierarchy());
+    EXPECT_TRUE(cheer->GetComponent<engine::Animator>()->enabled());
 }
 
 }  // namespace
