@@ -388,6 +388,7 @@ void Engine::DestroyComponentNow(Component* c) {
 }
 
 void Engine::Unregister(Behaviour& b) {
+    invokes_.Forget(b);
     auto drop = [&b](std::vector<Behaviour*>& list, size_t index) {
         if (index < list.size() && list[index] == &b) list[index] = nullptr;
     };

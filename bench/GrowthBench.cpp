@@ -1,0 +1,62 @@
+// Costs that must grow with the work and no faster: each row set runs at 100 / 1k / 10k /
+// 100k so the growth shows. ns_per_item should stay flat across a row set.
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "engine/Engine.h"
+
+namespace {
+
+class Caller final : public engine::Behaviour {
+public:
+    int turns = 0;
+    void Turn() { ++turns; }
+    engine::Routine Sleep(double seconds) { co_await engine::WaitForSeconds{seconds}; }
+    const engine::MethodTable& Methods() const override {
+        static const engine::MethodTableOf<Caller> table{{"Turn", &Caller::Turn}};
+        return table;
+    }
+};
+
+// This thread's CPU time: a busy machine stretches wall time, not this.
+double CpuNs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+}
+
+std::vector<Caller*> Callers(engine::Engine& e, int n) {
+    std::vector<Caller*> out;
+    out.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) out.push_back(&e.CreateObject("Caller")->AddComponent<Caller>());
+    e.RunFrames(2);
+    return out;
+}
+
+void Rows(benchmark::internal::Benchmark* b) { b->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000); }
+
+// N behaviours each ask about and cancel their own pending call, with N calls pending.
+void BM_CancelOwnDelayedCall(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    engine::Engine e;
+    const int n = int(state.range(0));
+    auto callers = Callers(e, n);
+    double spent = 0;
+    for (auto _ : state) {
+        for (Caller* c : callers) c->Invoke("Turn", 10);
+        const double start = CpuNs();
+        for (Caller* c : callers) {
+            benchmark::DoNotOptimize(c->IsInvoking("Turn"));
+            c->CancelInvoke("Turn");
+        }
+        spent += CpuNs() - start;
+        e.RunFor(10.1);  // the cancelled calls' slots come free
+    }
+    state.counters["ns_per_item"] = spent / (double(state.iterations()) * n);
+}
+BENCHMARK(BM_CancelOwnDelayedCall)->Apply(Rows)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
