@@ -7,6 +7,8 @@
 
 #include "AllocationCounter.h"
 #include "engine/Engine.h"
+#include "engine/SceneBuilder.h"
+#include "engine/SceneManager.h"
 
 namespace {
 
@@ -58,5 +60,54 @@ void BM_CancelOwnDelayedCall(benchmark::State& state) {
     state.counters["ns_per_item"] = spent / (double(state.iterations()) * n);
 }
 BENCHMARK(BM_CancelOwnDelayedCall)->Apply(Rows)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Destroying N objects in one step: as roots, as the children of one parent, and as a scene
+// being unloaded. The cost of the step that removes them, per object.
+enum class Layout { Roots, Children };
+
+void DestroyMany(benchmark::State& state, Layout layout) {
+    engine::Log::SetEcho(false);
+    engine::Engine e;
+    const int n = int(state.range(0));
+    std::vector<engine::GameObject*> doomed(static_cast<size_t>(n));
+    double spent = 0;
+    for (auto _ : state) {
+        engine::GameObject* parent = layout == Layout::Children ? e.CreateObject("Parent") : nullptr;
+        for (auto& o : doomed) o = e.CreateObject("Doomed", parent);
+        e.Step();
+        const double start = CpuNs();
+        for (auto* o : doomed) e.Destroy(o);
+        e.Step();
+        spent += CpuNs() - start;
+        if (parent) e.DestroyImmediate(parent);
+    }
+    state.counters["ns_per_item"] = spent / (double(state.iterations()) * n);
+}
+void BM_DestroyRootObjects(benchmark::State& state) { DestroyMany(state, Layout::Roots); }
+void BM_DestroyChildrenOfOneParent(benchmark::State& state) { DestroyMany(state, Layout::Children); }
+BENCHMARK(BM_DestroyRootObjects)->Apply(Rows)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyChildrenOfOneParent)->Apply(Rows)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_UnloadSceneOfRoots(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    engine::Engine e;
+    const int n = int(state.range(0));
+    e.scenes().Register("Wide", 0, [n](engine::SceneBuilder& s) {
+        for (int i = 0; i < n; ++i) s.engine.CreateObject("Root")->AddComponent<Caller>();
+    });
+    double spent = 0;
+    for (auto _ : state) {
+        e.scenes().LoadNow("Wide");
+        const double start = CpuNs();
+        e.scenes().UnloadScene("Wide");
+        spent += CpuNs() - start;
+    }
+    state.counters["ns_per_item"] = spent / (double(state.iterations()) * n);
+}
+BENCHMARK(BM_UnloadSceneOfRoots)->Apply(Rows)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

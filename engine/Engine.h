@@ -143,6 +143,14 @@ private:
     void Unregister(Behaviour& b);
     void AddRoot(GameObject* go, int index = -1);
     void RemoveRoot(GameObject* go);
+    void Unlink(GameObject* go);
+    // Destroys inside a removal batch leave their tops in the parents' lists, marked dead,
+    // and each list is swept once when the batch ends: destroying many siblings costs what
+    // they number, not its square, and the survivors keep their order.
+    class RemovalBatch;
+    void EndRemovals();
+    void FreeDeadObjects();
+    void NoteHoles(size_t count);
     void EndBatch();
     void RunStarts();
     void RunUpdates(std::vector<Behaviour*>& list, bool late);
@@ -175,9 +183,12 @@ private:
     // each step for Update / LateUpdate.
     std::vector<Behaviour*> behaviours_, updateList_, lateUpdateList_;
     size_t liveBehaviourCount_ = 0;
-    bool behaviourHoles_ = false;
+    size_t behaviourHoles_ = 0;  // nulls across the three lists, squeezed out once they are many
     bool inStep_ = false;  // memory of destroyed objects is freed only between steps
-    bool objectHoles_ = false;
+    std::vector<GameObject*> deadObjects_;  // destroyed, freed at the end of the step
+    int removalDepth_ = 0;
+    bool rootsToSweep_ = false;
+    std::vector<GameObject*> parentsToSweep_;
     std::vector<Ref<Behaviour>> pendingStart_, startScratch_;
     std::vector<Behaviour*> batchBehaviours_;
     std::vector<Behaviour*>* waking_ = nullptr;  // the list EndBatch is waking, if any
