@@ -111,3 +111,54 @@ void BM_UnloadSceneOfRoots(benchmark::State& state) {
 BENCHMARK(BM_UnloadSceneOfRoots)->Apply(Rows)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+class Sleeper final : public engine::Behaviour {
+public:
+    int wakes = 0;
+    engine::Routine Doze(double seconds) {
+        for (;;) {
+            co_await engine::WaitForSeconds{seconds};
+            ++wakes;
+        }
+    }
+};
+
+// N routines waiting; every one wakes once every `period` seconds, spread over the steps.
+// A step should cost what wakes in it, whatever the number still waiting.
+void RoutinesWaiting(benchmark::State& state, double period) {
+    engine::Log::SetEcho(false);
+    engine::Engine e;
+    const int n = int(state.range(0));
+    std::vector<Sleeper*> sleepers;
+    for (int i = 0; i < n; ++i) {
+        auto* s = &e.CreateObject("Sleeper")->AddComponent<Sleeper>();
+        sleepers.push_back(s);
+        s->StartCoroutine(s->Doze(period));
+        if (i % 64 == 63) e.Step();  // spread the wake times
+    }
+    e.RunFrames(3);
+    uint64_t allocations = 0, wakesBefore = 0;
+    for (auto* s : sleepers) wakesBefore += uint64_t(s->wakes);
+    const double start = CpuNs();
+    for (auto _ : state) {
+        const uint64_t before = bench::AllocationCount();
+        e.Step();
+        allocations += bench::AllocationCount() - before;
+    }
+    const double spent = CpuNs() - start;
+    uint64_t wakes = 0;
+    for (auto* s : sleepers) wakes += uint64_t(s->wakes);
+    wakes -= wakesBefore;
+    const double steps = double(state.iterations());
+    state.counters["ns_per_step"] = spent / steps;
+    state.counters["wakes_per_step"] = double(wakes) / steps;
+    state.counters["allocs_per_step"] = double(allocations) / steps;
+}
+void BM_RoutinesWaitingFarAhead(benchmark::State& state) { RoutinesWaiting(state, 1e9); }
+void BM_RoutinesWakingEverySecond(benchmark::State& state) { RoutinesWaiting(state, 1.0); }
+BENCHMARK(BM_RoutinesWaitingFarAhead)->Apply(Rows);
+BENCHMARK(BM_RoutinesWakingEverySecond)->Apply(Rows);
+
+}  // namespace

@@ -73,6 +73,7 @@ private:
     bool hasUpdate_ = true;
     bool hasLateUpdate_ = true;
     int routineCount_ = 0;
+    Routine::Handle routineHead_{};  // the latest started of its routines
     // Places in the engine's lists (creation order), kept so removal needs no search.
     size_t listIndex_ = 0;
     size_t updateIndex_ = 0;

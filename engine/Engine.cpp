@@ -174,7 +174,7 @@ void Engine::RunUpdates(std::vector<Behaviour*>& list, bool late) {
             if (b->hasUpdate_) continue;
         }
         // The default ran: this behaviour has nothing to do here, now or later.
-        if (list[i] == b) list[i] = nullptr, NoteHoles(1);
+        if (list[i] == b) list[i] = nullptr, ++holes_[late ? kLateList : kUpdateList];
     }
 }
 
@@ -434,37 +434,30 @@ void Engine::DestroyComponentNow(Component* c) {
 
 void Engine::Unregister(Behaviour& b) {
     invokes_.Forget(b);
-    auto drop = [this, &b](std::vector<Behaviour*>& list, size_t index) {
-        if (index < list.size() && list[index] == &b) list[index] = nullptr, NoteHoles(1);
+    auto drop = [this, &b](std::vector<Behaviour*>& list, size_t index, int which) {
+        if (index < list.size() && list[index] == &b) list[index] = nullptr, ++holes_[which];
     };
-    if (b.listIndex_ < behaviours_.size() && behaviours_[b.listIndex_] == &b) {
-        behaviours_[b.listIndex_] = nullptr;
-        NoteHoles(1);
-        --liveBehaviourCount_;
-    }
-    drop(updateList_, b.updateIndex_);
-    drop(lateUpdateList_, b.lateUpdateIndex_);
+    if (b.listIndex_ < behaviours_.size() && behaviours_[b.listIndex_] == &b) --liveBehaviourCount_;
+    drop(behaviours_, b.listIndex_, kAllList);
+    drop(updateList_, b.updateIndex_, kUpdateList);
+    drop(lateUpdateList_, b.lateUpdateIndex_, kLateList);
     if (b.batchPending_) std::replace(batchBehaviours_.begin(), batchBehaviours_.end(), &b, static_cast<Behaviour*>(nullptr));
     if (waking_) std::replace(waking_->begin(), waking_->end(), &b, static_cast<Behaviour*>(nullptr));
 }
 
-void Engine::NoteHoles(size_t count) { behaviourHoles_ += count; }
-
 void Engine::Compact() {
     if (inStep_ || removalDepth_ > 0) return;  // a callback may still be running on what would be freed
-    // Squeezed once the holes are a quarter of the lists, so each removal costs a constant
-    // share of a squeeze; the loops skip the nulls meanwhile.
-    const size_t entries = behaviours_.size() + updateList_.size() + lateUpdateList_.size();
-    if (behaviourHoles_ > 0 && behaviourHoles_ * 4 >= entries) {
-        auto squeeze = [](std::vector<Behaviour*>& list, size_t Behaviour::*index) {
-            std::erase(list, static_cast<Behaviour*>(nullptr));
-            for (size_t i = 0; i < list.size(); ++i) list[i]->*index = i;
-        };
-        squeeze(behaviours_, &Behaviour::listIndex_);
-        squeeze(updateList_, &Behaviour::updateIndex_);
-        squeeze(lateUpdateList_, &Behaviour::lateUpdateIndex_);
-        behaviourHoles_ = 0;
-    }
+    // A list is squeezed once a quarter of it is holes: each removal pays a constant share of
+    // a squeeze, and a step never walks more nulls than a third of the live entries.
+    auto squeeze = [this](std::vector<Behaviour*>& list, size_t Behaviour::*index, int which) {
+        if (holes_[which] == 0 || holes_[which] * 4 < list.size()) return;
+        std::erase(list, static_cast<Behaviour*>(nullptr));
+        for (size_t i = 0; i < list.size(); ++i) list[i]->*index = i;
+        holes_[which] = 0;
+    };
+    squeeze(behaviours_, &Behaviour::listIndex_, kAllList);
+    squeeze(updateList_, &Behaviour::updateIndex_, kUpdateList);
+    squeeze(lateUpdateList_, &Behaviour::lateUpdateIndex_, kLateList);
     FreeDeadObjects();
 }
 

@@ -150,7 +150,7 @@ private:
     class RemovalBatch;
     void EndRemovals();
     void FreeDeadObjects();
-    void NoteHoles(size_t count);
+
     void EndBatch();
     void RunStarts();
     void RunUpdates(std::vector<Behaviour*>& list, bool late);
@@ -183,7 +183,8 @@ private:
     // each step for Update / LateUpdate.
     std::vector<Behaviour*> behaviours_, updateList_, lateUpdateList_;
     size_t liveBehaviourCount_ = 0;
-    size_t behaviourHoles_ = 0;  // nulls across the three lists, squeezed out once they are many
+    enum { kAllList, kUpdateList, kLateList };
+    size_t holes_[3] = {};  // nulls in each of the three lists, squeezed out once they are many
     bool inStep_ = false;  // memory of destroyed objects is freed only between steps
     std::vector<GameObject*> deadObjects_;  // destroyed, freed at the end of the step
     int removalDepth_ = 0;
