@@ -190,6 +190,7 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
     GameObject* go = owned.get();
     go->sceneHandle_ = parent ? parent->sceneHandle_ : activeSceneHandle_;
+    TreeChanged();
     go->objectIndex_ = objects_.size();
     objects_.push_back(std::move(owned));
     go->parent_ = parent;
@@ -199,6 +200,7 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
 }
 
 void Engine::AddRoot(GameObject* go, int index) {
+    TreeChanged();
     if (index < 0 || index >= int(roots_.size())) roots_.push_back(go);
     else roots_.insert(roots_.begin() + index, go);
 }
@@ -279,6 +281,7 @@ void Engine::RefreshLive(Behaviour& b) {
     bool live = objectActive && b.enabled_ && b.awoken_;
     if (live == b.live_) return;
     b.live_ = live;
+    TreeChanged();
     if (live) {
         if (!b.started_ && !b.startQueued_) {
             b.startQueued_ = true;
@@ -389,6 +392,7 @@ void Engine::DestroyTreeNow(GameObject* go) {
     tree.swap(scratchTree_);
     tree.clear();
     CollectPostOrder(go, tree);
+    TreeChanged();
     // Children first: each object's behaviours hear OnDisable (if live), then OnDestroy.
     for (auto* o : tree) {
         o->destroyRequested_ = true;
@@ -418,6 +422,7 @@ void Engine::DestroyTreeNow(GameObject* go) {
 }
 
 void Engine::DestroyComponentNow(Component* c) {
+    TreeChanged();
     GameObject* go = c->gameObject();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         if (b->live_) {

@@ -95,6 +95,11 @@ public:
         return out;
     }
     const std::vector<GameObject*>& roots() const { return roots_; }
+    // Grows with every change to what the tree holds: objects made, destroyed, moved among
+    // parents or siblings, (de)activated; components added, destroyed, enabled or disabled.
+    // What is derived from the tree alone may be kept while it stays the same.
+    uint64_t treeVersion() const { return treeVersion_; }
+    void TreeChanged() { ++treeVersion_; }
     size_t objectCount() const { return objects_.size(); }
     size_t behaviourCount() const { return liveBehaviourCount_; }
 
@@ -188,6 +193,7 @@ private:
     bool inStep_ = false;  // memory of destroyed objects is freed only between steps
     std::vector<GameObject*> deadObjects_;  // destroyed, freed at the end of the step
     int removalDepth_ = 0;
+    uint64_t treeVersion_ = 0;
     bool rootsToSweep_ = false;
     std::vector<GameObject*> parentsToSweep_;
     std::vector<Ref<Behaviour>> pendingStart_, startScratch_;
