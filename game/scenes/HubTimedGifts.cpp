@@ -232,7 +232,8 @@ void BuildSpinGift(engine::SceneBuilder& s, GameObject* canvas) {
     GameObject* timer = s.Object("SpinTimer", widget);
     gift.Timer = timer;
     gift.timerText = Hidden(s.Text(timer, "SpinTimerText", {0, -130}, {220, 50}, "", 34))->GetComponent<engine::Text>();
-    gift.coinpart = &s.Object("SpinCoinPart", widget)->AddComponent<engine::ParticleSystem>();
+    // Beside the widget, not in it: the coins still play once the cross hides it.
+    gift.coinpart = &s.Object("SpinCoinPart", canvas, {430, -350, 0})->AddComponent<engine::ParticleSystem>();
     GameObject* cross = s.Button(widget, "SpinGiftCross", {60, 110}, {60, 60});
     Label(s, cross, "X", 34);
     s.OnClick(cross, gift, "OnChechCross");
