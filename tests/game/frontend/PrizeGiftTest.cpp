@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
@@ -177,6 +178,32 @@ TEST_F(Prize, EachVisitDealsFromAFullPoolAndBadPicksAreIgnored) {
     ASSERT_TRUE(Panel());
     EXPECT_EQ(Panel()->rewrdsValue.size(), 9u);
     EXPECT_EQ(engine().FindObjectsOfType<winAprice>(true).size(), 1u);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(Prize, TheSceneHoldsNineCardsAFullPoolAndNoBurstOfTheDoneFlagsNames) {
+    OpenHub();
+    MakeClaimable();
+    Tap("SpinnerBtn");
+    winAprice* game = Panel();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->cardsdata.size(), 9u);
+    EXPECT_GE(game->rewrdsValue.size(), 9u);
+    for (const engine::RequiredRef& ref : game->RequiredRefs()) EXPECT_TRUE(ref.set) << ref.name;
+    std::function<bool(const engine::GameObject&, std::string_view)> holds = [&](const engine::GameObject& go,
+                                                                                   std::string_view name) {
+        if (go.name == name) return true;
+        for (const auto* child : go.children())
+            if (holds(*child, name)) return true;
+        return false;
+    };
+    for (const char* name : {"CoinsGenerator", "DiamondGenerator"})
+        for (const auto* root : engine().roots()) EXPECT_FALSE(holds(*root, name)) << name;
 }
 
 }  // namespace
