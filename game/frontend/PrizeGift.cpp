@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/StoredCounters.h"
 #include "game/core/StoredKeys.h"
+#include "game/frontend/MainSelectionScript.h"
 #include "game/frontend/RewardFlights.h"
 #include "game/frontend/TimedGiftPanels.h"
 #include "game/frontend/TimerControls.h"
@@ -183,6 +184,7 @@ void winAprice::OnWatchVedioReward() {
     if (auto* b = WatchAdVedioBtn.Get())
         if (auto* button = b->GetComponent<engine::Button>()) button->interactable = false;
     const int total = AddToStoredCount(keys::TotalCoins, cardsdata[size_t(tempReward)].Reward);
+    if (!MainSelectionScript::Instance) engine::Log::Error("winAprice: the hub's coin text is gone; the prize is stored");
     RefreshHubCoins();
     if (auto* t = TotalDiamonds.Get()) t->text = std::to_string(total);
     if (auto* d = DiamondsGenrater.Get()) {
