@@ -20,6 +20,7 @@
 #include "game/frontend/SoundIcon.h"
 #include "game/monetization/ads/AvoidAppOpen.h"
 #include "game/scenes/ContestBuild.h"
+#include "game/scenes/SceneEffects.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
 
@@ -259,6 +260,7 @@ void BuildHubScene(engine::SceneBuilder& s) {
     s.Object("MainItemsControler", canvas)->AddComponent<MainItemsControler>();
     // The hub is the first screen a launch touches: that touch cancels the app-open ad on load.
     s.Object("AvoidAppOpen")->AddComponent<monetization::AvoidAppOpen>();
+    PlaceHubEffects(s, canvas);
 }
 
 }  // namespace game
