@@ -4,7 +4,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "game/core/WorldUnits.h"
 #include "game/frontend/IdleGrid.h"
+#include "game/frontend/PaintToys.h"
 #include "game/scenes/ContestScene.h"
 #include "game/scenes/EffectPlacement.h"
 #include "tests/game/frontend/FrontFixture.h"
@@ -95,6 +97,71 @@ TEST_F(PlacedEffects, TheCoinUnlockPanelStopsTimeOnceItHasComeIn) {
     EXPECT_EQ(TimeScale(), 0);
     unlock->SetActive(false);
     EXPECT_EQ(TimeScale(), 1);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+struct LensCase {
+    float unitsAway, lensMovesUnits;
+};
+
+class PaintLens : public PlacedEffects, public ::testing::WithParamInterface<LensCase> {};
+
+TEST_P(PaintLens, FollowsTheHeldFingerWithinReachAndGoesHomeOnRelease) {
+    Load("Starvane Paint");
+    Frames(1);
+    engine::GameObject* lens = Any("RightLens");
+    engine::Vec3 home = lens->localPosition();
+    engine::Vec3 at = lens->position();
+    engine::Vec2 finger{at.x + world::ToPixels(GetParam().unitsAway), at.y};
+    engine().events().QueuePointerDown(finger);
+    Frames(1);  // the first held frame: later ones measure from where the lens went
+    EXPECT_NEAR(world::ToUnits(lens->localPosition().x - home.x), GetParam().lensMovesUnits, 0.01f);
+    engine().events().QueuePointerUp(finger);
+    Frames(1);
+    EXPECT_EQ(lens->localPosition().x, home.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PaintLens, ::testing::Values(LensCase{1, 0.7f}, LensCase{0.2f, 0.3f}));
+
+TEST_F(PlacedEffects, TheHoldBarFillsInTwoSecondsOfDraggingThenCountsASecond) {
+    Load("Starvane Paint");
+    Frames(1);
+    auto* hold = Any("HoldBar")->GetComponent<YourScript>();
+    engine::PointerEventData e;
+    hold->OnPointerDown(e);
+    Frames(10);
+    EXPECT_EQ(hold->currentAmount, 0);  // a press alone fills nothing
+    hold->OnBeginDrag(e);
+    Frames(120);
+    EXPECT_NEAR(hold->currentAmount, 100, 0.5f);
+    Frames(1);
+    EXPECT_EQ(hold->currentAmount, 0);
+    EXPECT_EQ(TextOf("HoldSeconds"), "1s");
+    hold->OnEndDrag(e);
+    EXPECT_FALSE(hold->isPressed);
+}
+
+TEST_F(PlacedEffects, APaintAreaPressBuzzesAndBurstsTheBrushWhereTheFingerIs) {
+    Load("Starvane Paint");
+    Frames(1);
+    Tap("SwatchBlue");
+    auto* brush = Any("BrushParticles")->GetComponent<engine::ParticleSystem>();
+    EXPECT_EQ(brush->startColor, (engine::Color{0.2f, 0.4f, 1, 1}));
+    size_t before = device().vibrations.size();
+    engine().events().QueuePointerDown({300, 1000});
+    engine().events().QueuePointerUp({300, 1000});
+    Frames(1);
+    ASSERT_EQ(device().vibrations.size(), before + 1);
+    EXPECT_TRUE(device().vibrations.back().isDefault);
+    EXPECT_TRUE(brush->isPlaying());
+    EXPECT_NEAR(brush->gameObject()->position().x, 300, 0.5f);
+    EXPECT_EQ(brush->gameObject()->position().z, 0);
+    EXPECT_TRUE(Any("AreaParticles")->GetComponent<engine::ParticleSystem>()->isPlaying());
 }
 
 }  // namespace
