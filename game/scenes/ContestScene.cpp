@@ -1,4 +1,5 @@
 // The scene data of "Multi-Starvane Events".
+#include "game/scenes/SceneEffects.h"
 #include "game/scenes/ContestScene.h"
 
 #include "engine/Engine.h"
@@ -253,6 +254,7 @@ void BuildContestScene(engine::SceneBuilder& s) {
     makeUpMover.ContentPos = {0, 0, 0};
     auto& dressMover = screen.DressUpScroller->AddComponent<DressUpContentMovementScript>();
     dressMover.ContentPos = {{0, 0, 0}, {0, 40, 0}};
+    PlaceContestEffects(s);
 }
 
 void RegisterContestScene(engine::SceneManager& scenes) {

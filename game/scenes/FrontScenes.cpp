@@ -20,6 +20,7 @@
 #include "game/frontend/DailyReward.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/PlayOnPolicyAccepted.h"
+#include "game/scenes/SceneEffects.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
 
@@ -172,6 +173,7 @@ void BuildLoading2Scene(engine::SceneBuilder& s) {
     loader.tapToContinueObj = s.Text(canvas, "TapToContinue", {0, -520}, {600, 80}, "Tap to continue");
     loader.tapToContinueObj->SetActive(false);
     s.OnClick(tap, loader, "LoadNextScene");
+    PlaceLoading2Effects(s, canvas);
 }
 
 void BuildMainSelectionScene(engine::SceneBuilder& s) {

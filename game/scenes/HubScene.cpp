@@ -21,6 +21,7 @@
 #include "game/monetization/ads/AvoidAppOpen.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/HubTimedGifts.h"
+#include "game/scenes/SceneEffects.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
 
@@ -261,6 +262,7 @@ void BuildHubScene(engine::SceneBuilder& s) {
     BuildHubTimedGifts(s, canvas);
     // The hub is the first screen a launch touches: that touch cancels the app-open ad on load.
     s.Object("AvoidAppOpen")->AddComponent<monetization::AvoidAppOpen>();
+    PlaceHubEffects(s, canvas);
 }
 
 }  // namespace game

@@ -19,7 +19,7 @@ constexpr std::array kScenes{
     SceneEntry{"EventSelection", 1, BuildHubScene},
     SceneEntry{"Loading", 2, BuildLoadingScene},
     SceneEntry{"Loading2", 4, BuildLoading2Scene},
-    SceneEntry{"Starvane Paint", 5, BuildPlaceholderScene},
+    SceneEntry{"Starvane Paint", 5, BuildPaintScene},
     SceneEntry{"MainMenuOrlen", 6, BuildPlaceholderScene},
     SceneEntry{"MainSelectionOrlen", 7, BuildPlaceholderScene},
     SceneEntry{"SelectionMultiEvents", 8, BuildPlaceholderScene},

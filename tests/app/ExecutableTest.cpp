@@ -218,7 +218,7 @@ const std::string kWon = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":"i
 const std::string kNoWin = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":null,"value":null})";
 
 std::string ScriptName(const ::testing::TestParamInfo<MatchScript>& info) {
-    static const char* const names[] = {"OneMatch", "ExtraTime", "RewardRoad"};
+    static const char* const names[] = {"OneMatch", "ExtraTime", "RewardRoad", "Effects"};
     return names[info.index];
 }
 
@@ -227,7 +227,11 @@ INSTANTIATE_TEST_SUITE_P(Scripts, MatchScripts,
                                            MatchScript{"extra_time.txt",
                                                        {kNoWin, R"("text":"04")", R"("text":"58")", kWon}},
                                            MatchScript{"reward_road.txt",
-                                                       {R"("key":"longdress_12HeavenlyWedding_Event","type":"int","value":1)"}}),
+                                                       {R"("key":"longdress_12HeavenlyWedding_Event","type":"int","value":1)"}},
+                                           MatchScript{"effects.txt",
+                                                       {R"("path":"CanvasPanels/ExitPanelBackBtn","active":true)",
+                                                        R"("timeScale":0.0)", R"("text":"56")",
+                                                        R"("scene":"EventSelection")", R"("scene":"Loading2")"}}),
                          ScriptName);
 
 TEST(Executable, TheAdTestScreenPlaysEachFormatOverBothNetworks) {
