@@ -19,6 +19,10 @@ constexpr std::array kShared{
     StoredKeyInfo{keys::MultiLevelPlayed, KeyType::Int},  StoredKeyInfo{keys::PrivacyPolicy, KeyType::Int},
     StoredKeyInfo{keys::TotalRatings, KeyType::Int},      StoredKeyInfo{keys::MultiStarvane, KeyType::Int},
     StoredKeyInfo{keys::ratePopupCount, KeyType::Int, 1},
+    StoredKeyInfo{keys::InvitationCard, KeyType::Int},    StoredKeyInfo{keys::FlowrCard, KeyType::Int},
+    StoredKeyInfo{keys::CakeDecocard, KeyType::Int},      StoredKeyInfo{keys::isInvetationCardHasValue, KeyType::Int},
+    StoredKeyInfo{keys::isFlowerCardHasValue, KeyType::Int}, StoredKeyInfo{keys::isCakeCardHasValue, KeyType::Int},
+    StoredKeyInfo{keys::AddWelcomeGift, KeyType::Int},
 };
 }  // namespace
 
