@@ -26,3 +26,11 @@ namespace game {
 void BuildWelcomeGift(engine::SceneBuilder& s, engine::GameObject* canvas, MainSelectionScript& hub);
 
 }  // namespace game
+
+namespace game {
+
+// The single-mode gift box panel (hidden), for the screens that end with it.
+engine::GameObject* BuildGiftBoxPanel(engine::SceneBuilder& s, engine::GameObject* canvas);
+void BuildStarvanePaintScene(engine::SceneBuilder& s);
+
+}  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/SceneBuilder.h"
 #include "engine/SceneManager.h"
 #include "engine/resources/Resources.h"
+#include "game/scenes/HubEventLocks.h"
 #include "game/scenes/ContestScene.h"
 #include "game/scenes/MonetizationPanels.h"
 
@@ -19,7 +20,7 @@ constexpr std::array kScenes{
     SceneEntry{"EventSelection", 1, BuildHubScene},
     SceneEntry{"Loading", 2, BuildLoadingScene},
     SceneEntry{"Loading2", 4, BuildLoading2Scene},
-    SceneEntry{"Starvane Paint", 5, BuildPlaceholderScene},
+    SceneEntry{"Starvane Paint", 5, BuildStarvanePaintScene},
     SceneEntry{"MainMenuOrlen", 6, BuildPlaceholderScene},
     SceneEntry{"MainSelectionOrlen", 7, BuildPlaceholderScene},
     SceneEntry{"SelectionMultiEvents", 8, BuildPlaceholderScene},

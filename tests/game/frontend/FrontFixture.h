@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameConstants.h"
 #include "game/frontend/CrossPromotion.h"
+#include "game/frontend/GiftBoxScript.h"
 #include "game/frontend/GiftBoxScript2.h"
 #include "game/frontend/CoinsGenerator.h"
 #include "game/frontend/LevelLock.h"
@@ -62,6 +63,7 @@ protected:
         CrossPromotionImages::num = 0;
         LevelLock::callBackObject = {};
         StillMovingGrid::Is_Play = true;
+        PaintFinishButton::usedThisRun = false;
         CoinsGenerator::isCoins = CoinsGenerator::isCoins1 = CoinsGenerator::isDiamonds = CoinsGenerator::isDiamonds1 =
             false;
         MainSelectionScript::EventCount = 0;
