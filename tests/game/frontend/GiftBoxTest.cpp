@@ -6,6 +6,7 @@
 #include "game/frontend/GetImage_IdScript.h"
 #include "game/frontend/GiftBoxScript.h"
 #include "game/frontend/MultiplierNeedle.h"
+#include "game/scenes/HubEventLocks.h"
 #include "tests/game/frontend/FrontFixture.h"
 
 namespace game::testing {
@@ -153,6 +154,34 @@ TEST_F(GiftBox, TheDotFollowsTheSegmentAndAStrayIdHidesThemAll) {
     Step(1.5);
     EXPECT_TRUE(engine::Log::Contains("Segment id 7 has no dot"));
     EXPECT_FALSE(Shown("Dot0") || Shown("Dot1") || Shown("Dot2"));
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The older free-mode contest ends with the same box; its Continue goes straight back.
+TEST_F(GiftBox, ContinueInStarvaneCreditsEarnedCoinsAndLoadsMainSelectionDirectly) {
+    engine().scenes().Register("Starvane", 15, [](engine::SceneBuilder& s) {
+        BuildPlaceholderScene(s);
+        BuildGiftBoxPanel(s, s.engine.Find("Canvas"))->SetActive(true);
+    });
+    Prefs::SetInt("XplevelNo", 1);
+    Load("Starvane");
+    Frames(1);
+    auto* gift = engine().FindObjectOfType<GiftBoxScript>();
+    ASSERT_TRUE(gift);
+    int r = gift->AddCoinsAsReward;
+    Step(2.5);
+    gift->Continue();
+    gift->Continue();
+    EXPECT_EQ(Int("EarnedCoins"), r);
+    EXPECT_EQ(Int("EarnedCoinsMulti"), 0);
+    EXPECT_EQ(Int("TotalCoins"), r);
+    Frames(1);
+    EXPECT_EQ(Scene(), "MainSelection");
 }
 
 }  // namespace
