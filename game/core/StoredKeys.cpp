@@ -25,6 +25,10 @@ constexpr std::array kShared{
     StoredKeyInfo{keys::Start2, KeyType::Int},            StoredKeyInfo{keys::String1, KeyType::String},
     StoredKeyInfo{keys::dailyRewardFirstDaySave, KeyType::Int},
     StoredKeyInfo{keys::dailyRewardSAveMilliSecondPref, KeyType::String},
+    StoredKeyInfo{keys::InvitationCard, KeyType::Int},    StoredKeyInfo{keys::FlowrCard, KeyType::Int},
+    StoredKeyInfo{keys::CakeDecocard, KeyType::Int},      StoredKeyInfo{keys::isInvetationCardHasValue, KeyType::Int},
+    StoredKeyInfo{keys::isFlowerCardHasValue, KeyType::Int}, StoredKeyInfo{keys::isCakeCardHasValue, KeyType::Int},
+    StoredKeyInfo{keys::AddWelcomeGift, KeyType::Int},
 };
 }  // namespace
 

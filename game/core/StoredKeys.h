@@ -35,6 +35,14 @@ inline constexpr std::string_view Start2 = "Start2";
 inline constexpr std::string_view String1 = "String1";
 inline constexpr std::string_view dailyRewardFirstDaySave = "dailyRewardFirstDaySave";
 inline constexpr std::string_view dailyRewardSAveMilliSecondPref = "dailyRewardSAveMilliSecondPref";
+// The hub's event cards: each lock's unlock key, and the flags of events bought or offered.
+inline constexpr std::string_view InvitationCard = "InvitationCard";
+inline constexpr std::string_view FlowrCard = "FlowrCard";
+inline constexpr std::string_view CakeDecocard = "CakeDecocard";
+inline constexpr std::string_view isInvetationCardHasValue = "isInvetationCardHasValue";
+inline constexpr std::string_view isFlowerCardHasValue = "isFlowerCardHasValue";
+inline constexpr std::string_view isCakeCardHasValue = "isCakeCardHasValue";
+inline constexpr std::string_view AddWelcomeGift = "AddWelcomeGift";
 }  // namespace keys
 
 enum class KeyType { Int, Float, String };

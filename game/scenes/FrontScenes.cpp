@@ -21,6 +21,7 @@
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/PlayOnPolicyAccepted.h"
 #include "game/scenes/SceneEffects.h"
+#include "game/scenes/HubEventLocks.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
 
@@ -198,6 +199,7 @@ void BuildMainSelectionScene(engine::SceneBuilder& s) {
     GameObject* select = s.Button(oldCanvse, "SelectBtn", {0, -150}, {300, 110});
     s.OnClick(select, bar, "SoundsPlay");
     Label(s, select, "Select");
+    BuildStarvaneLevelLock(s, canvas, oldCanvse);
 }
 
 void BuildPlaceholderScene(engine::SceneBuilder& s) {

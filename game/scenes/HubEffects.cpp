@@ -19,7 +19,7 @@ namespace game {
 
 namespace {
 using engine::GameObject;
-constexpr const char* kCardNames[] = {"InvitationCard", "FlowrCard", "CakeDecocard"};
+constexpr const char* kCardNames[] = {"InvitationCardFrame", "FlowrCardFrame", "CakeDecocardFrame"};
 constexpr const char* kPoppingPanels[] = {"SettingPanel", "RateUsPanel", "RateUsPopUp", "ExitPanel"};
 
 engine::Animator& Looping(GameObject* go, std::string state, float length, engine::AnimationTrack track) {

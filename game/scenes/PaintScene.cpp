@@ -17,6 +17,7 @@
 #include "game/frontend/PlaceholderScreen.h"
 #include "game/frontend/TouchSparkle.h"
 #include "game/scenes/ContestBuild.h"
+#include "game/scenes/HubEventLocks.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
 
@@ -137,6 +138,7 @@ void BuildPaintScene(engine::SceneBuilder& s) {
     BuildHoldBar(s, canvas);
     GameObject* tip = s.Text(canvas, "PaintTip", {0, 700}, {900, 80}, "Touch anywhere to paint");
     tip->AddComponent<hidepanle>().time = 3;
+    BuildPaintFinish(s, canvas);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/SceneBuilder.h"
 #include "engine/SceneManager.h"
 #include "engine/resources/Resources.h"
+#include "game/scenes/HubEventLocks.h"
 #include "game/scenes/ContestScene.h"
 #include "game/scenes/MonetizationPanels.h"
 

@@ -218,7 +218,7 @@ const std::string kWon = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":"i
 const std::string kNoWin = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":null,"value":null})";
 
 std::string ScriptName(const ::testing::TestParamInfo<MatchScript>& info) {
-    static const char* const names[] = {"OneMatch", "ExtraTime", "RewardRoad", "Effects"};
+    static const char* const names[] = {"OneMatch", "ExtraTime", "RewardRoad", "Effects", "EventUnlock", "GiftBoxes"};
     return names[info.index];
 }
 
@@ -231,7 +231,16 @@ INSTANTIATE_TEST_SUITE_P(Scripts, MatchScripts,
                                            MatchScript{"effects.txt",
                                                        {R"("path":"CanvasPanels/ExitPanelBackBtn","active":true)",
                                                         R"("timeScale":0.0)", R"("text":"56")",
-                                                        R"("scene":"EventSelection")", R"("scene":"Loading2")"}}),
+                                                        R"("scene":"EventSelection")", R"("scene":"Loading2")"}},
+                                           MatchScript{"event_unlock.txt",
+                                                       {R"("key":"TotalCoins","type":"int","value":500)",
+                                                        R"("text":"Purchase On 400 Diamonds")", R"("text":"Not enough coins")",
+                                                        R"("text":"0")", R"("scene":"Invitation card")"}},
+                                           MatchScript{"gift_boxes.txt",
+                                                       {R"("key":"TotalCoins","type":"int","value":1000)",
+                                                        R"("key":"TotalDiamond","type":"int","value":200)",
+                                                        R"("key":"StarvaneLevel","type":"int","value":1)",
+                                                        R"("scene":"Starvane")"}}),
                          ScriptName);
 
 TEST(Executable, TheAdTestScreenPlaysEachFormatOverBothNetworks) {

@@ -239,9 +239,9 @@ TEST_F(Welcome, ADamagedCounterReadsAsOne) {
     }
 }
 
-using GiftBox = TimedGiftsFixture;
+using EightHourGiftBox = TimedGiftsFixture;
 
-TEST_F(GiftBox, OpeningShowsThePanelAndStartsTheNextEightHours) {
+TEST_F(EightHourGiftBox, OpeningShowsThePanelAndStartsTheNextEightHours) {
     OpenHub();
     Advance(7 * 3600 + 59 * 60 + 59);
     Frames(1);
@@ -263,7 +263,7 @@ TEST_F(GiftBox, OpeningShowsThePanelAndStartsTheNextEightHours) {
     EXPECT_EQ(TextOf("GiftBoxTimerText"), "07:59:59");
 }
 
-TEST_F(GiftBox, ClaimBeforeThenCollectOrTwice) {
+TEST_F(EightHourGiftBox, ClaimBeforeThenCollectOrTwice) {
     for (bool twice : {false, true}) {
         engine::Prefs::DeleteAll();
         AdsUp("grant");
