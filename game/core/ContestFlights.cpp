@@ -85,7 +85,7 @@ engine::Routine KeysGenerator2::TotalPointsFlight() {
     if (!TotalPoints) co_return;
     if (!startingPosition || !endingPosition) co_return engine::Log::Error("The total-points flight has no start or end");
     parent = endingPosition;
-    GameObject* copy = engine().Instantiate(TotalPoints, startingPosition->position(), endingPosition.Get());
+    GameObject* copy = CopyTemplateAt(TotalPoints, startingPosition->position(), endingPosition.Get());
     if (!copy) co_return;
     tempTotalPoints = copy;
     copy->SetLocalScale({1, 1, 1});
@@ -112,7 +112,7 @@ engine::Routine KeysGenerator2::KeyToBarFlight() {
     parent = counter;
     endingPosition = counter;
     engine::Log::Debug("Score :");
-    GameObject* key = engine().Instantiate(coin, keyOnFillBar->position(), counter);
+    GameObject* key = CopyTemplateAt(coin, keyOnFillBar->position(), counter);
     if (!key) co_return;
     tempkey = key;
     key->SetLocalScale({2, 2, 1.5f});

@@ -38,4 +38,10 @@ engine::GameObject* CopyVisual(const engine::GameObject& source, engine::Vec3 wo
     return copy;
 }
 
+engine::GameObject* CopyTemplateAt(const engine::Template& t, engine::Vec3 worldPosition, engine::GameObject* parent) {
+    engine::GameObject* copy = engine::Engine::Current().Instantiate(t, parent);
+    if (copy) copy->SetPosition(worldPosition);
+    return copy;
+}
+
 }  // namespace game

@@ -5,13 +5,14 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/VisualCopy.h"
 #include "game/core/WorldUnits.h"
 
 namespace game {
 
 void CoinsChestBox::playAnimationOfCoins(engine::GameObject* position) {
     if (!position || !coinsAnimationPrefeb) return engine::Log::Error("The coin chest has no place or no template");
-    engine::GameObject* chest = engine().Instantiate(coinsAnimationPrefeb, position->position(), position);
+    engine::GameObject* chest = CopyTemplateAt(coinsAnimationPrefeb, position->position(), position);
     if (!chest) return;
     chest->SetLocalScale({1, 1, 1});
     StartCoroutine(FlyCoins(chest, TargetPosition));

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/VisualCopy.h"
 #include "game/core/WorldUnits.h"
 
 namespace game {
@@ -79,7 +80,7 @@ void Player::OnTriggerEnter2D(engine::Collider2D& other) {
 void Player::Collect(engine::Vec3 at, double numberFor) {
     if (coinsManager) coinsManager->Animate(at, 7);
     if (!coinNumPrefab) return;
-    if (engine::GameObject* number = engine().Instantiate(coinNumPrefab, at, gameObject()->parent()))
+    if (engine::GameObject* number = CopyTemplateAt(coinNumPrefab, at, gameObject()->parent()))
         engine().Destroy(number, numberFor);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/VisualCopy.h"
 #include "game/core/WorldUnits.h"
 #include "game/frontend/ChestKeys.h"
 #include "game/frontend/GiftBoxScript2.h"
@@ -26,7 +27,7 @@ void KeyFlights::ShowKeysTOBoxAnim() { StartCoroutine(HuntKeyFlight()); }
 void KeyFlights::ShowDiamonds() { StartCoroutine(DiamondBurst()); }
 
 GameObject* KeyFlights::CopyAt(const engine::Template& t, Vec3 world, GameObject* under) {
-    GameObject* copy = engine().Instantiate(t, world, under);
+    GameObject* copy = CopyTemplateAt(t, world, under);
     if (!copy) engine::Log::Error("'{}' could not copy its template '{}'", gameObject()->name, t.path);
     return copy;
 }
