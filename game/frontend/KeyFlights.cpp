@@ -23,7 +23,11 @@ GameObject* Entry(const List& list, int i) {
 }  // namespace
 
 void KeyFlights::ShowKeysTOBoxAnimChestPanel() { StartCoroutine(ChestKeyFlight()); }
-void KeyFlights::ShowKeysTOBoxAnim() { StartCoroutine(HuntKeyFlight()); }
+void KeyFlights::ShowKeysTOBoxAnim() {
+    // The pick's key and box, taken now: a tap in the next frame (more keys) must not move them.
+    TreasureHunt::GameController* hunt = TreasureHunt::GameController::ins();
+    StartCoroutine(hunt ? HuntKeyFlight(hunt->keyCount - 1, hunt->tempIndex) : HuntKeyFlight(-1, -1));
+}
 void KeyFlights::ShowDiamonds() { StartCoroutine(DiamondBurst()); }
 
 GameObject* KeyFlights::CopyAt(const engine::Template& t, Vec3 world, GameObject* under) {
@@ -57,12 +61,12 @@ engine::Routine KeyFlights::ChestKeyFlight() {
     });
 }
 
-engine::Routine KeyFlights::HuntKeyFlight() {
+engine::Routine KeyFlights::HuntKeyFlight(int usedKey, int boxIndex) {
     co_await engine::WaitForSeconds{0};
     if (!coin) co_return;
     TreasureHunt::GameController* hunt = TreasureHunt::GameController::ins();
-    GameObject* icon = hunt ? Entry(hunt->KeySImage, hunt->keyCount) : nullptr;
-    GameObject* box = hunt ? Entry(hunt->lootboxContainers, hunt->tempIndex) : nullptr;
+    GameObject* icon = hunt ? Entry(hunt->KeySImage, usedKey) : nullptr;
+    GameObject* box = hunt ? Entry(hunt->lootboxContainers, boxIndex) : nullptr;
     if (!icon || !icon->parent() || !box || !box->parent()) {
         engine::Log::Error("The hunt's key flight has no key slot or box to fly between");
         co_return;

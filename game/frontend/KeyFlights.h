@@ -33,7 +33,7 @@ protected:
 
 private:
     engine::Routine ChestKeyFlight();
-    engine::Routine HuntKeyFlight();
+    engine::Routine HuntKeyFlight(int usedKey, int boxIndex);
     engine::Routine DiamondBurst();
     engine::GameObject* CopyAt(const engine::Template& t, engine::Vec3 world, engine::GameObject* under);
 };
