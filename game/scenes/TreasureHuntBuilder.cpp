@@ -57,7 +57,8 @@ engine::Template LootboxTemplate() {
                 GameObject* box = s.Image(parent, "Lootbox", {0, 0}, {220, 220}, SceneSprite("hunt/box", {220, 220}));
                 auto& lootbox = box->AddComponent<TreasureHunt::Lootbox>();
                 lootbox.background = box->GetComponent<engine::Image>();
-                lootbox.rewardImage = s.Image(box, "rewardImage", {0, 20}, {120, 120})->GetComponent<engine::Image>();
+                lootbox.rewardImage =
+                    s.Image(box, "rewardImage", {0, 20}, {120, 120}, SceneSprite("hunt/question", {120, 120}))->GetComponent<engine::Image>();
                 lootbox.rewardText = TextOf(s.Text(box, "rewardText", {0, -80}, {200, 50}, ""));
                 box->AddComponent<engine::Animator>(std::vector<engine::AnimatorState>{
                     {.name = "Loot Box Closed", .length = 0.1f},
