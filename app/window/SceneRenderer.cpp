@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/window/DrawnLook.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "platform/Device.h"
 
 namespace app {
 namespace {
@@ -18,18 +20,22 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr engine::Color kNoCamera{0.12f, 0.12f, 0.14f, 1};
-// Tints a button takes, as UI toolkits commonly do.
-constexpr engine::Color kPressedTint{0.78f, 0.78f, 0.78f, 1};
-constexpr engine::Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 constexpr Rgba8 kPressableEdge{40, 40, 48, 200};
 constexpr int kLabelReferencePixels = 20;
-
-engine::Color Times(engine::Color a, engine::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+constexpr int kToastTextPixels = 40, kToastPadding = 24;
+constexpr Rgba8 kToastPlate{40, 40, 48, 230};
 
 const engine::Button* NearestButton(const engine::GameObject* from) {
     for (const engine::GameObject* o = from; o; o = o->parent())
         if (auto* b = o->GetComponent<engine::Button>(); b && b->isActiveAndEnabled() && b->IsInteractable()) return b;
     return nullptr;
+}
+
+// A direct child with a text to show: a button's or a card's label.
+bool HasOwnText(const engine::GameObject& go) {
+    for (const engine::GameObject* child : go.children())
+        if (const auto* t = child->GetComponent<engine::Text>(); t && !t->text.empty() && child->activeInHierarchy()) return true;
+    return false;
 }
 
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
@@ -163,15 +169,17 @@ void SceneRenderer::DrawLabel(const void* owner, const std::string& name, const 
     if (style.color.a == 0) return;
     constexpr float kPadding = 2;
     const SDL_FRect box = q.bounds();
+    const SDL_Rect room{int(box.x + kPadding), int(box.y + kPadding), int(box.w - 2 * kPadding), int(box.h - 2 * kPadding)};
+    if (room.w <= 0 || room.h <= 0) return;
+    // A name cut short reads as noise: a box too small for it shows none.
+    const AlphaMask mask = text_.Mask({owner, 1}, shown, style);
+    if (mask.empty() || mask.w > room.w || mask.h > room.h) return;
     if (!pixels_.ok()) {
         if (!Hidden(box, 0)) text_.DrawCorner({owner, 1}, shown, style, box, kPadding);
         return;
     }
-    const SDL_Rect room{int(box.x + kPadding), int(box.y + kPadding), int(box.w - 2 * kPadding), int(box.h - 2 * kPadding)};
-    if (room.w <= 0 || room.h <= 0) return;
     const std::span<const SDL_Rect> parts = Seen(room);
     if (parts.empty()) return;
-    const AlphaMask mask = text_.Mask({owner, 1}, shown, style);
     SDL_RenderFlush(renderer_);
     const SDL_Color c = style.color;
     pixels_.BlendMask(parts, mask, room.x, room.y, room.w, room.h, {c.r, c.g, c.b, c.a});
@@ -190,17 +198,8 @@ void SceneRenderer::DrawSprites(const engine::Camera* camera) {
     }
 }
 
-SceneRenderer::ImageLook SceneRenderer::LookOf(const engine::UiDrawItem& item, const engine::Button* pressed) const {
-    const engine::Image& image = *item.image;
-    engine::Color tint = image.color;
-    const engine::Button* button = item.object->GetComponent<engine::Button>();
-    ImageLook look;
-    const bool isButton = button && button->isActiveAndEnabled();
-    look.pressable = isButton && button->IsInteractable() && item.interactable;
-    look.button = isButton;
-    if (isButton) tint = Times(tint, !look.pressable ? kDisabledTint : button == pressed ? kPressedTint : engine::Color::White());
-    look.color = ToRgba8(PlaceholderColor(image.sprite.name), tint, item.alpha);
-    return look;
+ImageLook SceneRenderer::LookOf(const engine::UiDrawItem& item, const engine::Button* pressed) const {
+    return LookOfImage(item, pressed);
 }
 
 bool SceneRenderer::HidesAllBelow(const engine::UiDrawItem& item, const engine::Button* pressed) const {
@@ -232,19 +231,23 @@ void SceneRenderer::DrawImage(const engine::UiDrawItem& item, const engine::Butt
     const engine::Image& image = *item.image;
     const ImageLook look = LookOf(item, pressed);
     const Rgba8 c = look.color;
-    if (c.a == 0) return;
+    const float alpha = look.frame ? item.alpha : float(c.a) / 255;
+    if (alpha <= 0) return;
     if (image.fillAmount() > 0) FillQuad(UiQuad(*item.object, image.fillAmount()), c);
     const Quad whole = UiQuad(*item.object, 1);
-    if (look.pressable) OutlineQuad(whole, {kPressableEdge.r, kPressableEdge.g, kPressableEdge.b, uint8_t(kPressableEdge.a * c.a / 255)});
-    // A button without a picture goes by its object's name, so a player can tell them apart.
+    if (look.pressable) OutlineQuad(whole, {kPressableEdge.r, kPressableEdge.g, kPressableEdge.b, uint8_t(kPressableEdge.a * alpha)});
+    else if (look.frame) OutlineQuad(whole, FrameEdge(alpha));
+    // A box with a text of its own says what it is; others go by their picture's name, and
+    // a button without a picture or a text by its object's name.
+    if (HasOwnText(*item.object)) return;
     const bool named = look.button && image.sprite.empty();
-    DrawLabel(&image, named ? item.object->name : image.sprite.name, whole, float(c.a) / 255);
+    DrawLabel(&image, named ? item.object->name : image.sprite.name, whole, alpha);
 }
 
 void SceneRenderer::DrawText(const engine::UiDrawItem& item) {
     const engine::Text& text = *item.text;
     if (text.text.empty()) return;
-    const Rgba8 c = ToRgba8(engine::Color::White(), text.color, item.alpha);
+    const Rgba8 c = DrawnTextColour(list_, above_ - 1, backdrop_);
     if (c.a == 0) return;
     const Quad q = UiQuad(*item.object, 1);
     const SDL_FRect box = q.bounds();
@@ -266,6 +269,35 @@ void SceneRenderer::DrawText(const engine::UiDrawItem& item) {
     if (parts.empty()) return;
     SDL_RenderFlush(renderer_);
     pixels_.BlendMask(parts, mask, x, y, mask.w, mask.h, c);
+}
+
+void SceneRenderer::DrawToast(const std::string& message) {
+    // Over everything, low on the screen, light text on a dark plate, as a phone shows it.
+    above_ = list_.ui.size();
+    SetClip(viewport_);
+    clipSet_ = false;
+    TextPainter::Style style;
+    style.pixelSize = std::max(10, int(std::lround(kToastTextPixels * box_.scale)));
+    style.wrapWidth = int(float(viewport_.w) * 0.8f);
+    style.color = {255, 255, 255, 255};
+    const AlphaMask mask = text_.Mask({&toasts_, 0}, message, style);
+    if (mask.empty()) return;
+    const int pad = std::max(4, int(std::lround(kToastPadding * box_.scale)));
+    const int x = viewport_.x + (viewport_.w - mask.w) / 2;
+    const int y = viewport_.y + int(float(viewport_.h) * 0.82f) - mask.h / 2;
+    const SDL_Rect plate{x - pad, y - pad, mask.w + 2 * pad, mask.h + 2 * pad};
+    if (pixels_.ok()) {
+        FillRect(plate, kToastPlate);
+        SDL_RenderFlush(renderer_);
+        const SDL_Rect placed{x, y, mask.w, mask.h};
+        pixels_.BlendMask(Seen(placed), mask, x, y, mask.w, mask.h, {255, 255, 255, 255});
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, kToastPlate.r, kToastPlate.g, kToastPlate.b, kToastPlate.a);
+    SDL_RenderFillRect(renderer_, &plate);
+    const SDL_FRect box{float(x), float(y), float(mask.w), float(mask.h)};
+    text_.DrawCentred({&toasts_, 0}, message, style, box, 0);
 }
 
 const engine::Button* SceneRenderer::PressedButton(const PointerHint& pointer) const {
@@ -327,9 +359,10 @@ void SceneRenderer::Draw(engine::Engine& engine, const PointerHint& pointer) {
     if (backdrop) --from;
     CollectOccluders(from, pressed);
     above_ = 0;
+    const engine::Camera* camera = engine::Camera::MainOf(engine);
+    const Rgba8 bg = ToRgba8(camera ? camera->backgroundColor : kNoCamera, engine::Color::White(), 1);
+    backdrop_ = {bg.r, bg.g, bg.b, 255};
     if (!backdrop) {
-        const engine::Camera* camera = engine::Camera::MainOf(engine);
-        const Rgba8 bg = ToRgba8(camera ? camera->backgroundColor : kNoCamera, engine::Color::White(), 1);
         SetClip(viewport_);
         if (pixels_.ok()) {
             FillRect(viewport_, {bg.r, bg.g, bg.b, 255});
@@ -342,6 +375,10 @@ void SceneRenderer::Draw(engine::Engine& engine, const PointerHint& pointer) {
     }
     clipSet_ = false;
     DrawUi(from, pressed);
+    if (const platform::Device* device = platform::Device::TryCurrent()) {
+        toasts_.Update(device->toasts, engine.clocks().unscaledTime);
+        if (const std::string* toast = toasts_.Showing()) DrawToast(*toast);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);  // the frame is drawn here, not when it is shown
     text_.EndFrame();

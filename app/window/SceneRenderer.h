@@ -5,11 +5,13 @@
 #include <span>
 #include <vector>
 
+#include "app/window/DrawnLook.h"
 #include "app/window/Letterbox.h"
 #include "app/window/Occluders.h"
 #include "app/window/PixelTarget.h"
 #include "app/window/Placeholder.h"
 #include "app/window/TextPainter.h"
+#include "app/window/ToastShelf.h"
 #include "engine/ui/DrawList.h"
 
 namespace engine {
@@ -43,6 +45,7 @@ public:
     void Draw(engine::Engine& engine, const PointerHint& pointer = {});
     const Letterbox& letterbox() const { return box_; }
     const engine::DrawList& drawList() const { return list_; }
+    Rgba8 backdrop() const { return backdrop_; }  // what lies under every item of the list
     TextPainter& text() { return text_; }
 
 private:
@@ -56,11 +59,6 @@ private:
     Quad SpriteQuad(const engine::GameObject& go, engine::Vec2 size, const engine::Camera& cam) const;
     void FillQuad(const Quad& q, Rgba8 c);
     void OutlineQuad(const Quad& q, Rgba8 c);
-    struct ImageLook {
-        Rgba8 color;
-        bool pressable = false;
-        bool button = false;
-    };
     ImageLook LookOf(const engine::UiDrawItem& item, const engine::Button* pressed) const;
     bool HidesAllBelow(const engine::UiDrawItem& item, const engine::Button* pressed) const;
     bool OpaqueArea(const engine::UiDrawItem& item, const engine::Button* pressed, SDL_Rect& area) const;
@@ -74,6 +72,7 @@ private:
     void DrawUi(size_t from, const engine::Button* pressed);
     void DrawImage(const engine::UiDrawItem& item, const engine::Button* pressed);
     void DrawText(const engine::UiDrawItem& item);
+    void DrawToast(const std::string& message);
     void DrawLabel(const void* owner, const std::string& name, const Quad& q, float alpha);
     void ClipTo(const engine::UiDrawItem& item);
     const engine::Button* PressedButton(const PointerHint& pointer) const;
@@ -85,9 +84,11 @@ private:
     SDL_Window* surfaceWindow_;
     PixelTarget pixels_;  // this frame's surface, when it can be drawn on straight
     Occluders occluders_;
+    Rgba8 backdrop_{0, 0, 0, 255};  // the camera's background, under everything
     size_t above_ = 0;  // the first UI item drawn after the one being drawn
     SDL_Rect clip_{}, seen_{};
     TextPainter text_;
+    ToastShelf toasts_;
     engine::DrawList list_;
     Letterbox box_;
     SDL_Rect viewport_{};

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneBuilder.h"
 #include "engine/anim/Animator.h"
+#include "game/core/myDress.h"
 
 namespace game {
 
@@ -28,6 +29,14 @@ void BuildMatch(ContestBuild& b, engine::GameObject* controllers);
 // The opponent's avatar, flag, name and search steps on the versus panel's player panels,
 // and the results' waiting-panel spinner and tick.
 void BuildSearchFaces(ContestBuild& b);
+
+// Where a layer of a bride's figure sits and how large its pictures are; the opponent's
+// figure is laid out as the player's.
+struct LayerPlace {
+    engine::Vec2 position;
+    engine::Vec2 size;
+};
+LayerPlace BrideLayerPlace(myDress slot);
 
 // A sprite of the scene's catalogue with its native size.
 engine::Sprite SceneSprite(std::string name, engine::Vec2 nativeSize);

@@ -19,6 +19,7 @@
 #include "game/core/UIControler.h"
 #include "game/core/firebasecall.h"
 #include "game/scenes/ContestBuild.h"
+#include "game/scenes/SceneLabels.h"
 
 namespace game {
 
@@ -44,8 +45,9 @@ GameObject* Spinner(engine::SceneBuilder& s, GameObject* parent, std::string nam
 
 // A button of a panel that runs a match operation, then (optionally) hides the panel.
 GameObject* PanelButton(ContestBuild& b, GameObject* panel, std::string name, engine::Vec2 at, const char* method,
-                        bool closes) {
+                        bool closes, const char* label = nullptr) {
     GameObject* btn = b.s.Button(panel, std::move(name), at, {320, 110}, SceneSprite("ui/panel_btn", {320, 110}));
+    if (label) Label(b.s, btn, label);
     b.s.OnClick(btn, b.gameManager, method);
     if (closes) {
         engine::Ref<GameObject> owner(panel);
@@ -84,6 +86,7 @@ void BuildOpponentBar(ContestBuild& b, GameObject* hud) {
     // Grown by ShowLeveItBtn once the opponent is found.
     GameObject* leave = b.s.Button(hud, "LeaveItBtn", {-470, 520}, {160, 80}, SceneSprite("ui/leave", {160, 80}));
     leave->SetLocalScale({0, 0, 1});
+    Label(b.s, leave, "Leave");
     b.s.OnClick(leave, b.gameManager, "LeaveItFunctionality");
     ui.LeaveItBtn = leave;
 }
@@ -96,30 +99,30 @@ void BuildMatchPanels(ContestBuild& b, GameObject* panels) {
 
     GameObject* undressed = Hidden(b.s, panels, "UndressedPanel");
     b.s.Text(undressed, "UndressedText", {0, 100}, {800, 120}, "Dress the bride before you submit");
-    PanelButton(b, undressed, "UndressedOkBtn", {0, -150}, "OkaybtnOfFailed", true);
+    PanelButton(b, undressed, "UndressedOkBtn", {0, -150}, "OkaybtnOfFailed", true, "OK");
     gm.UndressedPanel = undressed;
 
     GameObject* early = ui.WantToSubmitPanelBeforeTime.Get();
     b.s.Text(early, "SubmitEarlyText", {0, 150}, {800, 120}, "Submit before the time is up?");
-    PanelButton(b, early, "SubmitEarlyYesBtn", {-180, -150}, "SubmitPanelActive", false);
-    PanelButton(b, early, "SubmitEarlyNoBtn", {180, -150}, "RestyleClicked", false);
+    PanelButton(b, early, "SubmitEarlyYesBtn", {-180, -150}, "SubmitPanelActive", false, "Yes");
+    PanelButton(b, early, "SubmitEarlyNoBtn", {180, -150}, "RestyleClicked", false, "No");
 
     GameObject* exit = Hidden(b.s, panels, "ExitPanelBackBtn");
     exit->AddComponent<BigBannerExit>();
     b.s.Text(exit, "ExitText", {0, 150}, {800, 120}, "Leave the match?");
-    PanelButton(b, exit, "ExitLeaveBtn", {-180, -150}, "LeaveItFunctionality", false);
-    PanelButton(b, exit, "ExitStayBtn", {180, -150}, "StayBtn_Pressed", false);
+    PanelButton(b, exit, "ExitLeaveBtn", {-180, -150}, "LeaveItFunctionality", false, "Leave");
+    PanelButton(b, exit, "ExitStayBtn", {180, -150}, "StayBtn_Pressed", false, "Stay");
     gm.ExitPanelBackBtn = exit;
 
     GameObject* failed = Hidden(b.s, panels, "FailedPanelOfMulti");
     b.s.Text(failed, "FailedText", {0, 150}, {800, 120}, "Time is up");
-    PanelButton(b, failed, "FailedLeaveBtn", {0, -150}, "GoToMultiEventsSelection", false);
+    PanelButton(b, failed, "FailedLeaveBtn", {0, -150}, "GoToMultiEventsSelection", false, "Leave");
     gm.FailedPanelOfMulti = failed;
     ui.FailedPanel = failed;
 
     GameObject* afterTime = Hidden(b.s, panels, "FailedPopUpAfterTime");
     b.s.Text(afterTime, "FailedAfterTimeText", {0, 150}, {800, 120}, "The bride was not dressed in time");
-    PanelButton(b, afterTime, "FailedAfterTimeLeaveBtn", {0, -150}, "GoToMultiEventsSelection", false);
+    PanelButton(b, afterTime, "FailedAfterTimeLeaveBtn", {0, -150}, "GoToMultiEventsSelection", false, "Leave");
     ui.FailedPopUpAfterTime = afterTime;
 
     GameObject* timesUp = ui.TimesUpPanel.Get();
@@ -128,7 +131,7 @@ void BuildMatchPanels(ContestBuild& b, GameObject* panels) {
     GameObject* name = b.s.Text(timesUp, "OponentNameOnTimesUpPanel", {0, 300}, {600, 60}, "");
     ui.OponentNameOnTimesUpPanel = TextOf(name);
 
-    PanelButton(b, ui.NeedMoreCoinsPanel.Get(), "NeedMoreCoinsCloseBtn", {0, -300}, "HideNeedMoreCoinsPanel", false);
+    PanelButton(b, ui.NeedMoreCoinsPanel.Get(), "NeedMoreCoinsCloseBtn", {0, -300}, "HideNeedMoreCoinsPanel", false, "Close");
 }
 
 void BuildAdvertising(ContestBuild& b, GameObject* controllers, GameObject* panels) {
@@ -171,12 +174,13 @@ void BuildSearchFaces(ContestBuild& b) {
     GameObject* other = s.engine.Find("VersesCanvas/VersesPanel/OtherPanel");
     GameObject* mine = s.engine.Find("VersesCanvas/VersesPanel/MyPanel");
     if (!other || !mine) return engine::Log::Error("The versus panel has no player panels for the opponent search");
-    ui.OtherBackbgImage =
-        s.Image(other, "OtherBackbgImage", {0, 0}, {360, 480}, SceneSprite("versus/other_bg_0", {360, 480}))->GetComponent<engine::Image>();
+    GameObject* otherBg = s.Image(other, "OtherBackbgImage", {0, 0}, {360, 480}, SceneSprite("versus/other_bg_0", {360, 480}));
+    otherBg->SetAsFirstSibling();  // the card's picture, under its bar and name
+    ui.OtherBackbgImage = otherBg->GetComponent<engine::Image>();
     for (int i = 0; i < 8; ++i) ui.OtherBackbg.push_back(SceneSprite("versus/other_bg_" + std::to_string(i), {360, 480}));
     ui.Icon = s.Image(other, "Icon", {0, 60}, {220, 220}, SceneSprite("avatars/unknown", {220, 220}))->GetComponent<engine::Image>();
     ui.countryIcon = s.Image(other, "countryIcon", {120, -40}, {60, 40}, SceneSprite("flags/unknown", {60, 40}))->GetComponent<engine::Image>();
-    ui.Id = TextOf(s.Text(other, "Id", {0, -100}, {340, 60}, ""));
+    ui.Id = TextOf(s.Text(other, "Id", {0, -150}, {340, 60}, ""));
     GameObject* connecting = s.Object("Connecting", other, {0, 200, 0});
     ui.Connecting = TextOf(s.Text(connecting, "ConnectingText", {0, 0}, {340, 60}, "Connecting"));
     const char* steps[] = {"Searching...", "Found", "Connected"};

@@ -20,6 +20,7 @@
 #include "game/scenes/ContestResultsBuilder.h"
 #include "game/scenes/PrivacyPanelBuild.h"
 #include "game/scenes/RewardBuild.h"
+#include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
 
 namespace game {
@@ -59,7 +60,8 @@ void BuildHud(ContestBuild& b) {
     GameObject* hud = s.Canvas("CanvasHud", 10);
     ui.CoinsPanel = s.Panel(hud, "CoinsPanel", {-380, 880}, {280, 90}, SceneSprite("ui/coin_bar", {280, 90}));
     ui.CoinsAre = TextOn(s.Text(ui.CoinsPanel.Get(), "CoinsAre", {30, 0}, {180, 70}, "00"));
-    ui.Homebtn = s.Button(hud, "Homebtn", {-490, 780}, {90, 90}, SceneSprite("ui/home", {90, 90}));
+    ui.Homebtn = s.Button(hud, "Homebtn", {-470, 780}, {120, 90}, SceneSprite("ui/home", {120, 90}));
+    Label(s, ui.Homebtn.Get(), "Home", 30);
     ui.ProfilePic = s.Image(hud, "ProfilePic", {-470, 650}, {120, 120}, ui.MyProfilePhotos.front());
     ui.MyId = TextOn(s.Text(hud, "MyId", {-300, 650}, {220, 60}, ""));
     ui.ScoreBar = s.Panel(hud, "ScoreBar", {300, 880}, {420, 90}, SceneSprite("ui/score_bar", {420, 90}));
@@ -73,10 +75,13 @@ void BuildHud(ContestBuild& b) {
     ui.CoinBarPos = ui.CoinsPanel;
 
     ui.submitBtn = s.Button(hud, "submitBtn", {430, -40}, {200, 90}, SceneSprite("ui/submit", {200, 90}));
+    Label(s, ui.submitBtn.Get(), "Submit");
     GameObject* dressUp = s.Button(hud, "DressUpBtn", {-450, -40}, {180, 90}, SceneSprite("ui/tab_dress", {180, 90}));
     s.OnClick(dressUp, ui, "ShowDressUpGrids");
+    Label(s, dressUp, "Dress Up", 34);
     GameObject* makeUp = s.Button(hud, "MakeUpBtn", {-250, -40}, {180, 90}, SceneSprite("ui/tab_makeup", {180, 90}));
     s.OnClick(makeUp, ui, "ShowMakeUpGrids");
+    Label(s, makeUp, "Make Up", 34);
     GameObject* ad = s.Text(hud, "loadingAdText", {0, 0}, {600, 80}, "Loading Ad...");
     ad->SetActive(false);
     ui.loadingAdText = ad;
@@ -109,8 +114,10 @@ void BuildPanels(ContestBuild& b) {
     ui.BuyValueToShow = TextOn(price);
     GameObject* buy = s.Button(unlock, "BuyBtn", {0, -300}, {360, 120}, SceneSprite("ui/buy", {360, 120}));
     s.OnClick(buy, b.checker, "onclick");
+    Label(s, buy, "Buy");
     GameObject* cross = s.Button(unlock, "CrossBtn", {420, 620}, {100, 100}, SceneSprite("ui/close", {100, 100}));
     s.OnClick(cross, b.checker, "crossbtn");
+    Label(s, cross, "Close", 28);
     entrance.parchaseTitle = title;
     entrance.parchseBtn = buy;
     entrance.CrossBtn = cross;

@@ -14,6 +14,7 @@
 #include "game/core/MakeUpFamilies.h"
 #include "game/core/UIControler.h"
 #include "game/scenes/ContestBuild.h"
+#include "game/scenes/SceneLabels.h"
 #include "game/scenes/ContestCategories.h"
 
 namespace game {
@@ -23,12 +24,6 @@ using engine::GameObject;
 using engine::Sprite;
 using engine::Vec2;
 using engine::Vec3;
-
-// Where each layer sits on the bride and how large its pictures are.
-struct LayerPlace {
-    Vec2 position;
-    Vec2 size;
-};
 
 LayerPlace PlaceOf(myDress slot) {
     switch (slot) {
@@ -52,6 +47,25 @@ LayerPlace PlaceOf(myDress slot) {
         default: return {{0, -60}, {600, 980}};
     }
 }
+
+// "LongDress" as a player reads it: "Long Dress".
+std::string Words(std::string_view name) {
+    std::string out;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (i > 0 && std::isupper(static_cast<unsigned char>(name[i])) && std::islower(static_cast<unsigned char>(name[i - 1])))
+            out += ' ';
+        out += name[i];
+    }
+    return out;
+}
+
+std::string_view TierWord(std::string_view tier) { return tier == "Hot" ? "Hot" : tier == "Primium" ? "Premium" : "Common"; }
+
+}  // namespace
+
+LayerPlace BrideLayerPlace(myDress slot) { return PlaceOf(slot); }
+
+namespace {
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -154,7 +168,9 @@ void BuildCategoryButton(ContestBuild& b, const ContestCategory& c, GameObject* 
     GameObject* icon = b.s.Image(btn, "Icon", {-20, 0}, {60, 60}, SceneSprite("ui/cat_" + Lower(c.name), {60, 60}));
     icon->GetComponent<engine::Image>()->raycastTarget = false;
     icon->GetComponent<engine::Image>()->color = {1, 1, 1, 0.6f};
-    GameObject* tick = b.s.Image(btn, "Tick", {45, 25}, {30, 30}, ui.NonColorTick);
+    icon->SetActive(false);  // the category's words say what the picture would
+    Label(b.s, btn, Words(c.name), 26);
+    GameObject* tick = b.s.Image(btn, "Tick", {55, 25}, {24, 24}, ui.NonColorTick);
     tick->GetComponent<engine::Image>()->raycastTarget = false;
     grid.MainGridGlowBtn = btn;
     grid.MainGridIcons = icon;
@@ -171,6 +187,7 @@ void BuildLock(ContestBuild& b, GameObject* item, std::string name, char kind, s
     if (kind == 'L') {
         auto& coin = lock->AddComponent<LevelLockScript>();
         coin._CoinToUnlock = LockPrice(tier);
+        Label(b.s, lock, "Locked", 26, {0, 20});
         GameObject* price = b.s.Text(lock, "Price", {0, -60}, {140, 40}, "", 28);
         price->GetComponent<engine::Text>()->raycastTarget = false;
         coin.CoinsText = price->GetComponent<engine::Text>();
@@ -180,7 +197,9 @@ void BuildLock(ContestBuild& b, GameObject* item, std::string name, char kind, s
     auto& video = lock->AddComponent<DestroyableRewardedAdCaller_TQ>();
     video.rewardedVideoType = RewardedVideoType::PremanentUnlock;
     b.s.OnClick(lock, video, "CallRewardedVideo");
-    GameObject* preview = b.s.Button(lock, name + "_Preview", {55, 75}, {50, 50}, SceneSprite("ui/preview_eye", {50, 50}));
+    Label(b.s, lock, "Video", 30, {0, -60});
+    GameObject* preview = b.s.Button(lock, name + "_Preview", {50, 75}, {60, 50}, SceneSprite("ui/preview_eye", {60, 50}));
+    Label(b.s, preview, "Try", 22);
     b.s.OnClick(preview, video, "LockSystem");
 }
 
@@ -198,7 +217,8 @@ void BuildItem(ContestBuild& b, const ContestCategory& c, int item, DressUp& fam
                                        SceneSprite(fmt::format("items/{}_{:02}", Lower(c.name), item), {120, 140})));
     std::string_view tag = TierTagOf(c.tiers[size_t(item - 1)]);
     const Sprite& badge = tag == "Hot" ? ui.HotTag : tag == "Primium" ? ui.PremuimTag : ui.CommonTag;
-    quiet(b.s.Image(btn, "Tier", {55, 75}, {50, 50}, badge));
+    Label(b.s, btn, fmt::format("{} {}", Words(c.name), item), 19, {0, -48});
+    Label(b.s, quiet(b.s.Image(btn, "Tier", {30, 82}, {100, 34}, badge)), std::string(TierWord(tag)), 22);
     GameObject* points = b.s.Text(btn, "Points", {0, -80}, {150, 40}, "0", 28);
     if (size_t(item - 1) < c.locks.size()) BuildLock(b, btn, name + "_Lock", c.locks[size_t(item - 1)], tag);
 
@@ -216,7 +236,8 @@ GameObject* BuildCategoryGrid(ContestBuild& b, const ContestCategory& c, GameObj
     DressUp& family = *b.wardrobe.DressUpHolder[size_t(Slot(c.slot))];
     for (int item = 1; item <= int(c.tiers.size()); ++item) BuildItem(b, c, item, family, items, grid);
     GameObject* remove =
-        b.s.Button(sub, std::string(c.name) + "Remove", {460, 320}, {120, 60}, SceneSprite("ui/remove", {120, 60}));
+        b.s.Button(sub, std::string(c.name) + "Remove", {440, 320}, {160, 60}, SceneSprite("ui/remove", {160, 60}));
+    Label(b.s, remove, "Remove", 26);
     b.s.OnClick(remove, family, "DellItems");
     sub->SetActive(false);
     grid.SubScroller = sub;

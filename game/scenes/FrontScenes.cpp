@@ -18,6 +18,8 @@
 #include "game/frontend/SoundIcon.h"
 #include "game/frontend/Splash.h"
 #include "game/scenes/ContestBuild.h"
+#include "game/scenes/PlayOnPolicyAccepted.h"
+#include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
 
 namespace game {
@@ -75,18 +77,48 @@ DressAndMakeUpSelection& BuildOlderTopBar(engine::SceneBuilder& s, GameObject* c
     struct BarButton {
         const char* name;
         engine::Vec2 position;
+        engine::Vec2 size;
         const char* handler;
+        const char* label;
     };
+    // The side column stands inside the screen's right edge.
     static constexpr BarButton kBarButtons[] = {
-        {"HomeBtn", {-300, -700}, "Home"},      {"BackBtn", {-300, -860}, "BackBtn"},
-        {"RateBtn", {460, 740}, "YesRateApp"},   {"VisitSiteBtn", {460, 620}, "VisitSite"},
-        {"MoreGamesBtn", {460, 500}, "MoreGames"},
+        {"HomeBtn", {-300, -700}, {300, 110}, "Home", "Home"},
+        {"BackBtn", {-300, -860}, {300, 110}, "BackBtn", "Back"},
+        {"RateBtn", {430, 740}, {200, 100}, "YesRateApp", "Rate Us"},
+        {"VisitSiteBtn", {430, 620}, {200, 100}, "VisitSite", "Our Site"},
+        {"MoreGamesBtn", {430, 500}, {200, 100}, "MoreGames", "More Games"},
     };
-    for (const BarButton& b : kBarButtons) s.OnClick(s.Button(canvas, b.name, b.position, {300, 110}), bar, b.handler);
+    for (const BarButton& b : kBarButtons) {
+        GameObject* button = s.Button(canvas, b.name, b.position, b.size);
+        s.OnClick(button, bar, b.handler);
+        Label(s, button, b.label, 36);
+    }
     s.OnClick(s.Button(canvas, "sound", {460, 860}, {110, 110}, BagSoundSprite(true)), bar, "soundsclick");
     return bar;
 }
 }  // namespace
+
+// What a player reads as the title of a screen still to come, by its scene's name.
+std::string ScreenTitle(std::string_view scene) {
+    static constexpr std::pair<std::string_view, std::string_view> kTitles[] = {
+        {"Starvane Paint", "Paint"},
+        {"MainMenuOrlen", "Main Menu"},
+        {"MainSelectionOrlen", "Choose a Bride"},
+        {"SelectionMultiEvents", "Contest Events"},
+        {"SelectionFreeMode", "Free Styling"},
+        {"BookSelection", "Books"},
+        {"Invitation card", "Invitation Card"},
+        {"BouquetDecoration", "Bouquet Decoration"},
+        {"Cakedecoration", "Cake Decoration"},
+        {"MainSelection", "Choose an Event"},
+        {"Starvane", "Styling"},
+        {"Multi-Starvane", "Contest Styling"},
+    };
+    for (auto [name, title] : kTitles)
+        if (name == scene) return std::string(title);
+    return std::string(scene);
+}
 
 void BuildSplashScene(engine::SceneBuilder& s) {
     GameObject* canvas = s.Canvas("Canvas");
@@ -95,13 +127,21 @@ void BuildSplashScene(engine::SceneBuilder& s) {
     auto& anim = splash->AddComponent<SplashAnim>();
     anim.Bg = bg;
     for (int i = 1; i <= 3; ++i) anim.BgImages.push_back(SceneSprite("splash/bg_" + std::to_string(i), {1080, 1920}));
-    // The splash animation asks for the hub early; the bar below usually gets there first.
-    OneShotEvent(splash, "SplashIntro", 0.5f, "LoadnewScene");
     BuildBrandSplash(s, canvas);  // over the art, under the bar
 
+    // The bar waits for the intro, which waits for the services' privacy policy: a first
+    // launch stays here under the panel until Accept. The intro starts the bar at once and
+    // asks for the hub at 0.5 s; the bar usually gets there first.
     auto& loader = s.Object("SplashLoading", canvas)->AddComponent<Splashoading>();
-    loader.isOK = true;
+    loader.isOK = false;
     loader.Bar = Bar(s, canvas, "LoadingBar", {0, -700});
+    splash->AddComponent<SplashAnmation>();
+    auto& intro = splash->AddComponent<engine::Animator>(std::vector<engine::AnimatorState>{
+        {.name = "SplashIdle", .length = 1, .loop = true},
+        {.name = "SplashIntro", .length = 0.5f, .events = {{0, "StartLoading"}, {0.5f, "LoadnewScene"}}}});
+    auto& gate = splash->AddComponent<PlayOnPolicyAccepted>();
+    gate.animator = &intro;
+    gate.state = "SplashIntro";
     s.Object("AbTesting", canvas)->AddComponent<AbTestingSet>();
 
     if (!s.engine.FindObjectOfType<PerformanceHandler>(true))
@@ -120,7 +160,8 @@ void BuildLoadingScene(engine::SceneBuilder& s) {
 
 void BuildLoading2Scene(engine::SceneBuilder& s) {
     GameObject* canvas = s.Canvas("Canvas");
-    GameObject* tap = s.Button(canvas, "LoadingHandler", {0, 0}, {1080, 1920});
+    // The whole screen is the button; its picture is the loader's backdrop.
+    GameObject* tap = s.Button(canvas, "LoadingHandler", {0, 0}, {1080, 1920}, SceneSprite("loading/background", {1080, 1920}));
     auto& loader = tap->AddComponent<LoadingHandeler_TQ>();
     loader.sceneUnloking = SceneUnlocking::FromSceneString;
     loader.slider = Bar(s, canvas, "Bar", {0, -700});
@@ -133,7 +174,7 @@ void BuildLoading2Scene(engine::SceneBuilder& s) {
 
 void BuildMainSelectionScene(engine::SceneBuilder& s) {
     GameObject* canvas = s.Canvas("Canvas");
-    s.Text(canvas, "Title", {0, 560}, {900, 120}, s.engine.scenes().activeSceneName());
+    s.Text(canvas, "Title", {0, 560}, {900, 120}, ScreenTitle(s.engine.scenes().activeSceneName()));
     auto& bar = BuildOlderTopBar(s, canvas);
     canvas->AddComponent<SHOWbANER>();
 
@@ -150,15 +191,19 @@ void BuildMainSelectionScene(engine::SceneBuilder& s) {
     intro->AddComponent<OnCompleteAnim>();
     intro->AddComponent<engine::Animator>(std::vector<engine::AnimatorState>{
         {.name = "SelectionIntro", .length = 0.5f, .events = {{0, "ShowOldCanvse"}, {0.5f, "CallAd"}}}});
-    s.OnClick(s.Button(oldCanvse, "SelectBtn", {0, -150}, {300, 110}), bar, "SoundsPlay");
+    GameObject* select = s.Button(oldCanvse, "SelectBtn", {0, -150}, {300, 110});
+    s.OnClick(select, bar, "SoundsPlay");
+    Label(s, select, "Select");
 }
 
 void BuildPlaceholderScene(engine::SceneBuilder& s) {
     GameObject* canvas = s.Canvas("Canvas");
-    s.Text(canvas, "Title", {0, 300}, {900, 120}, s.engine.scenes().activeSceneName());
+    s.Text(canvas, "Title", {0, 300}, {900, 120}, ScreenTitle(s.engine.scenes().activeSceneName()));
     s.Text(canvas, "ComingSoon", {0, 100}, {900, 80}, "Coming soon");
     auto& screen = canvas->AddComponent<PlaceholderScreen>();
-    s.OnClick(s.Button(canvas, "HomeBtn", {0, -300}, {300, 120}, SceneSprite("ui/home", {300, 120})), screen, "Home");
+    GameObject* home = s.Button(canvas, "HomeBtn", {0, -300}, {300, 120}, SceneSprite("ui/home", {300, 120}));
+    s.OnClick(home, screen, "Home");
+    Label(s, home, "Home");
 }
 
 }  // namespace game

@@ -16,8 +16,10 @@
 #include "game/frontend/RatePopup.h"
 #include "game/frontend/ScreenHelpers.h"
 #include "game/frontend/SettingPanel.h"
+#include "game/monetization/consent/ConsentPreferencesButton.h"
 #include "game/frontend/SoundIcon.h"
 #include "game/scenes/ContestBuild.h"
+#include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
 
 namespace game {
@@ -31,24 +33,33 @@ struct EventCard {
     int price;
     int eventNo;
     const char* scene;
+    const char* title;
 };
 // In card order: invitation, bouquet, cake.
 constexpr EventCard kCards[] = {
-    {"InvitationCard", "hub/card_invitation", 500, 0, "Invitation card"},
-    {"FlowrCard", "hub/card_bouquet", 1000, 1, "BouquetDecoration"},
-    {"CakeDecocard", "hub/card_cake", 1500, 2, "Cakedecoration"},
+    {"InvitationCard", "hub/card_invitation", 500, 0, "Invitation card", "Invitation"},
+    {"FlowrCard", "hub/card_bouquet", 1000, 1, "BouquetDecoration", "Bouquet"},
+    {"CakeDecocard", "hub/card_cake", 1500, 2, "Cakedecoration", "Cake"},
 };
 
 struct HubButton {
     const char* name;
     engine::Vec2 position;
+    engine::Vec2 size;
     const char* handler;
+    const char* label;
 };
+// Everything inside the 1080 x 1920 screen: the side column stands 10 px in from the edge.
+constexpr engine::Vec2 kSide{200, 100};
 constexpr HubButton kButtons[] = {
-    {"MultiplayerBtn", {0, -500}, "SceneSelection"}, {"EventPaintBtn", {0, -650}, "SetEventNo"},
-    {"HomeBtn", {-460, 860}, "Home"},                {"SoundBtn", {460, 860}, "soundsclick"},
-    {"RateBtn", {460, 740}, "YesRateApp"},           {"PrivacyBtn", {460, 620}, "PrivacyPolicy"},
-    {"VisitSiteBtn", {460, 500}, "VisitSite"},       {"MoreGamesBtn", {460, 380}, "MoreGames"},
+    {"MultiplayerBtn", {0, -500}, {420, 130}, "SceneSelection", "Play Contest"},
+    {"EventPaintBtn", {0, -660}, {420, 110}, "SetEventNo", "Decorate"},
+    {"HomeBtn", {-455, 860}, {150, 100}, "Home", "Home"},
+    {"SoundBtn", {430, 860}, kSide, "soundsclick", "Sound"},
+    {"RateBtn", {430, 740}, kSide, "YesRateApp", "Rate Us"},
+    {"PrivacyBtn", {430, 620}, kSide, "PrivacyPolicy", "Privacy"},
+    {"VisitSiteBtn", {430, 500}, kSide, "VisitSite", "Our Site"},
+    {"MoreGamesBtn", {430, 380}, kSide, "MoreGames", "More Games"},
 };
 
 // Scene data: the products the hub promotes.
@@ -93,15 +104,20 @@ GameObject* BuildRating(engine::SceneBuilder& s, GameObject* canvas) {
         rate.SelectedStars_Img.push_back(full);
     }
     rate.SuggestionBox = s.Panel(checkObj, "SuggestionBox", {0, -200}, {700, 420});
-    s.OnClick(s.Button(rate.SuggestionBox.Get(), "PostBtn", {0, -130}, {300, 100}), rate, "PostClick");
-    s.OnClick(s.Button(rate.SuggestionBox.Get(), "SuggestionCloseBtn", {300, 160}, {90, 90}), rate, "CrossRAteUSClick");
+    GameObject* post = s.Button(rate.SuggestionBox.Get(), "PostBtn", {0, -130}, {300, 100});
+    s.OnClick(post, rate, "PostClick");
+    Label(s, post, "Send");
+    GameObject* close = s.Button(rate.SuggestionBox.Get(), "SuggestionCloseBtn", {280, 160}, {110, 90});
+    s.OnClick(close, rate, "CrossRAteUSClick");
+    Label(s, close, "Close", 30);
     rate.ThankYou_Text = Hidden(s.Text(checkObj, "ThankYouText", {0, -200}, {700, 120}, "Thank you!"));
     rate.ThankYou_Text->SetLocalScale({0, 0, 0});
     return panel;
 }
 
 void BuildSettings(engine::SceneBuilder& s, GameObject* canvas, MainSelectionScript& hub) {
-    GameObject* open = s.Button(canvas, "SettingsBtn", {460, 260}, {300, 110});  // under its panels
+    GameObject* open = s.Button(canvas, "SettingsBtn", {430, 260}, kSide);  // under its panels
+    Label(s, open, "Settings", 36);
     GameObject* panel = Hidden(s.Panel(canvas, "SettingPanel", {0, 0}, {800, 900}));
     Switches(open, {panel}, {});
     auto& settings = panel->AddComponent<SettingPanel>();
@@ -109,8 +125,20 @@ void BuildSettings(engine::SceneBuilder& s, GameObject* canvas, MainSelectionScr
     s.OnClick(sound, hub, "soundsclick");
     s.OnClick(sound, settings, "ShowSoundIcon");
     GameObject* rating = BuildRating(s, canvas);
-    Switches(s.Button(panel, "RateUsBtn", {0, 50}, {300, 110}), {rating, rating->Find("RateUsCheck")}, {panel});
-    Switches(s.Button(panel, "SettingCloseBtn", {350, 400}, {90, 90}), {}, {panel});
+    GameObject* rateUs = s.Button(panel, "RateUsBtn", {0, 50}, {300, 110});
+    Label(s, rateUs, "Rate Us");
+    Switches(rateUs, {rating, rating->Find("RateUsCheck")}, {panel});
+    GameObject* close = s.Button(panel, "SettingCloseBtn", {330, 400}, {110, 90});
+    Label(s, close, "Close", 30);
+    Switches(close, {}, {panel});
+    // Reopens the consent choices where the consent service says the player may.
+    GameObject* privacyOptions = s.Object("PrivacyOptions", panel);
+    GameObject* privacyButton =
+        s.Button(privacyOptions, "PrivacyOptionsBtn", {0, -150}, {360, 110}, SceneSprite("hub/privacy_options", {360, 110}));
+    s.Text(privacyButton, "PrivacyOptionsLabel", {0, 0}, {340, 90}, "Privacy Options", 40);
+    auto& consent = privacyButton->AddComponent<monetization::ConsentPreferencesButton>();
+    consent.buttonParent = privacyOptions;
+    s.OnClick(privacyButton, consent, "OpenSettings");
 }
 
 void BuildCrossPromotion(engine::SceneBuilder& s, GameObject* canvas) {
@@ -136,6 +164,8 @@ void BuildCards(engine::SceneBuilder& s, GameObject* canvas, MainSelectionScript
         lock._CoinToUnlock = c.price;
         lock.EventNo = c.eventNo;
         GameObject* play = s.Button(card, std::string(c.name) + "Play", {0, -160}, {200, 80});
+        Label(s, card, c.title, 40, {0, 120});
+        Label(s, play, "Play");
         s.OnClick(play, hub, "EventNumber", c.eventNo);
         s.OnClick(play, hub, "EnventsPlay", std::string(c.scene));
         *slots[i] = card;
@@ -145,9 +175,9 @@ void BuildCards(engine::SceneBuilder& s, GameObject* canvas, MainSelectionScript
 
 void BuildTopBar(engine::SceneBuilder& s, GameObject* canvas, MainSelectionScript& hub) {
     for (int i = 1; i <= 16; ++i) hub.Photos.push_back(SceneSprite("profile/pic_" + std::to_string(i), {120, 120}));
-    hub.MyPic = s.Image(canvas, "MyPic", {-330, 860}, {120, 120}, hub.Photos.front())->GetComponent<engine::Image>();
+    hub.MyPic = s.Image(canvas, "MyPic", {-300, 860}, {120, 120}, hub.Photos.front())->GetComponent<engine::Image>();
     hub.ProfilePhotoOnBar = s.Image(canvas, "ProfilePhotoOnBar", {-460, 700}, {100, 100}, hub.Photos.front());
-    hub.PlayerName = s.Text(canvas, "PlayerName", {-180, 860}, {260, 60}, "")->GetComponent<engine::Text>();
+    hub.PlayerName = s.Text(canvas, "PlayerName", {-130, 860}, {220, 60}, "")->GetComponent<engine::Text>();
     GameObject* xpBack = s.Image(canvas, "XpBar", {-200, 760}, {300, 40}, SceneSprite("ui/bar_back", {300, 40}));
     hub.fillbar = s.Image(xpBack, "fillbar", {0, 0}, {296, 36}, SceneSprite("ui/bar_fill", {296, 36}));
     hub.LevelNoText = s.Text(canvas, "LevelNoText", {-20, 760}, {80, 60}, "");
@@ -165,29 +195,42 @@ void BuildSounds(engine::SceneBuilder& s, MainSelectionScript& hub) {
 void BuildPanels(engine::SceneBuilder& s, GameObject* canvas, MainSelectionScript& hub) {
     hub.EventUnlockedPanle = Hidden(s.Panel(canvas, "EventUnlockedPanle", {0, 0}, {900, 900}));
     hub.EventImageShown = s.Image(hub.EventUnlockedPanle.Get(), "EventImageShown", {0, 100}, {300, 420});
-    GameObject* hintClose = s.Button(hub.EventUnlockedPanle.Get(), "EventUnlockedClose", {380, 380}, {90, 90});
+    GameObject* hintClose = s.Button(hub.EventUnlockedPanle.Get(), "EventUnlockedClose", {360, 380}, {130, 90});
+    Label(s, hintClose, "Close", 30);
     hintClose->GetComponent<engine::Button>()->onClick.AddListener(
         [panel = hub.EventUnlockedPanle] { if (panel) panel->SetActive(false); });
     hub.MiniGamePanel = Hidden(s.Panel(canvas, "MiniGamePanel", {0, 0}, {900, 900}));
-    hub.EventsBackBtn = s.Button(canvas, "EventsBackBtn", {-460, -860}, {90, 90});
+    hub.EventsBackBtn = s.Button(canvas, "EventsBackBtn", {-450, -860}, {160, 90});
+    Label(s, hub.EventsBackBtn.Get(), "Back", 32);
 
     GameObject* rate = Hidden(s.Panel(canvas, "RateUsPopUp", {0, 0}, {800, 600}));
     auto& popup = hub.gameObject()->AddComponent<PopupHandler_TQ>();
     popup.SetEnabled(false);  // the hub's start decides
     popup.rateUsPopUp = rate;
-    s.OnClick(s.Button(rate, "RateNowBtn", {0, -150}, {300, 100}), popup, "RateUs");
-    s.Button(rate, "RateLaterBtn", {300, 250}, {90, 90})->GetComponent<engine::Button>()->onClick.AddListener(
-        [r = engine::Ref<GameObject>(rate)] { if (r) r->SetActive(false); });
+    s.Text(rate, "RateUsQuestion", {0, 100}, {700, 120}, "Enjoying the game? Rate us!");
+    GameObject* rateNow = s.Button(rate, "RateNowBtn", {0, -150}, {300, 100});
+    s.OnClick(rateNow, popup, "RateUs");
+    Label(s, rateNow, "Rate Now");
+    GameObject* later = s.Button(rate, "RateLaterBtn", {280, 230}, {160, 90});
+    Label(s, later, "Later", 32);
+    later->GetComponent<engine::Button>()->onClick.AddListener([r = engine::Ref<GameObject>(rate)] { if (r) r->SetActive(false); });
 
     GameObject* exit = Hidden(s.Panel(canvas, "ExitPanel", {0, 0}, {800, 600}));
     auto& exitKey = s.Object("BackKey", canvas)->AddComponent<exitScript1>();
     exitKey.ExitPanel = exit;
-    s.OnClick(s.Button(exit, "ExitYesBtn", {-180, -150}, {300, 100}), exitKey, "ExitApplication");
-    s.OnClick(s.Button(exit, "ExitNoBtn", {180, -150}, {300, 100}), exitKey, "CloseExitPanel");
+    s.Text(exit, "ExitQuestion", {0, 100}, {700, 120}, "Leave the game?");
+    GameObject* yes = s.Button(exit, "ExitYesBtn", {-180, -150}, {300, 100});
+    s.OnClick(yes, exitKey, "ExitApplication");
+    Label(s, yes, "Yes");
+    GameObject* no = s.Button(exit, "ExitNoBtn", {180, -150}, {300, 100});
+    s.OnClick(no, exitKey, "CloseExitPanel");
+    Label(s, no, "No");
 
     auto& offline = s.Object("ConnectionCheck", canvas)->AddComponent<CheckingConnections>();
     offline.obj = Hidden(s.Panel(canvas, "NoInternetPanel", {0, 0}, {1080, 1920}));
+    s.Text(offline.obj.Get(), "NoInternetText", {0, 100}, {900, 120}, "No internet connection");
     GameObject* developer = s.Button(offline.obj.Get(), "DeveloperPageBtn", {0, -300}, {400, 120});
+    Label(s, developer, "More Games");
     s.OnClick(developer, developer->AddComponent<WithOutNetObj>(), "MoreGames");
     s.Object("BannerArea", canvas)->AddComponent<HideAndShowBanner>();
 }
@@ -202,7 +245,11 @@ void BuildHubScene(engine::SceneBuilder& s) {
     BuildSounds(s, hub);
     BuildTopBar(s, canvas, hub);
     BuildCards(s, canvas, hub);
-    for (const HubButton& b : kButtons) s.OnClick(s.Button(canvas, b.name, b.position, {300, 110}), hub, b.handler);
+    for (const HubButton& b : kButtons) {
+        GameObject* button = s.Button(canvas, b.name, b.position, b.size);
+        s.OnClick(button, hub, b.handler);
+        Label(s, button, b.label, 36);
+    }
     hub.SoundBtn = canvas->Find("SoundBtn");
     hub.soundIcons = {SceneSprite("ui/sound_off", {300, 110}), SceneSprite("ui/sound_on", {300, 110})};
     BuildCrossPromotion(s, canvas);

@@ -17,6 +17,7 @@
 #include "game/frontend/RewardedVideoButton.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/RewardBuild.h"
+#include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
 
 namespace game {
@@ -55,7 +56,11 @@ void BuildMultiplier(engine::SceneBuilder& s, GameObject* panelObj, GiftBoxScrip
         seg->AddComponent<engine::BoxCollider2D>(Vec2{kSegmentWidth, 60});
         auto& id = seg->AddComponent<Picter_Id>();
         id.Update_Id = kSegments[i];
-        id.ActiveMultipler = Hidden(s.Image(seg, "ActiveMultipler", {0, 0}, {kSegmentWidth, 60}));
+        // The segment under the needle lights up; its multiplier still reads through.
+        GameObject* lit = Hidden(s.Image(seg, "ActiveMultipler", {0, 0}, {kSegmentWidth, 60}));
+        lit->GetComponent<engine::Image>()->color = {1, 0.9f, 0.3f, 0.5f};
+        id.ActiveMultipler = lit;
+        s.Text(seg, "SegmentValue", {0, 0}, {kSegmentWidth, 60}, "x" + std::to_string(kSegments[i]), 40);
     }
     const float reach = -left + kSegmentWidth / 2 - 10;  // the needle never leaves the segments
     GameObject* arrow = s.Image(bar, "Arrow", {-reach, 0}, {10, 80}, SceneSprite("reward/needle", {10, 80}));
@@ -89,10 +94,12 @@ void BuildCards(engine::SceneBuilder& s, GameObject* panelObj, GiftBoxScript2& p
     diamonds->SetLocalScale({0, 0, 0});
     panel.DiamondsCard = diamonds;
     panel.PanleCoinsText = TextOf(s.Text(diamonds, "PanleCoinsText", {0, -100}, {200, 60}, "0"));
+    s.Text(diamonds, "CoinsCardTitle", {0, 100}, {280, 60}, "Coins", 44);
     GameObject* keysCard = s.Image(panelObj, "KeysCard", {200, 0}, {300, 300}, SceneSprite("reward/key_card", {300, 300}));
     keysCard->SetLocalScale({0, 0, 0});
     panel.KeysCard = keysCard;
     s.Image(keysCard, "KeyIcon", {0, 0}, {100, 100}, SceneSprite("reward/key", {100, 100}));
+    s.Text(keysCard, "KeysCardTitle", {0, 100}, {280, 60}, "Chest Key", 44);
 }
 
 void BuildBars(engine::SceneBuilder& s, GameObject* panelObj, GiftBoxScript2& panel) {
@@ -102,7 +109,9 @@ void BuildBars(engine::SceneBuilder& s, GameObject* panelObj, GiftBoxScript2& pa
     panel.PlayerName = TextOf(s.Text(bar, "PlayerName", {-150, 30}, {260, 60}, ""));
     GameObject* xpBack = s.Image(bar, "XpBar", {100, -30}, {300, 40}, SceneSprite("ui/bar_back", {300, 40}));
     panel.fillbar = ImageOf(s.Image(xpBack, "fillbar", {0, 0}, {296, 36}, SceneSprite("ui/bar_fill", {296, 36})));
-    panel.LevelNo = TextOf(s.Text(bar, "LevelNo", {300, -30}, {80, 60}, ""));
+    panel.LevelNo = TextOf(s.Text(bar, "LevelNo", {340, -30}, {80, 60}, ""));
+    s.Text(bar, "LevelWord", {290, -30}, {100, 50}, "Lv", 34);
+    s.Text(bar, "XPWord", {230, 40}, {80, 50}, "XP", 34);
     GameObject* xp = s.Text(bar, "XPValueText", {300, 40}, {120, 60}, "");
     xp->SetLocalScale({0, 0, 0});
     panel.XPValueText = TextOf(xp);
@@ -117,8 +126,14 @@ void BuildBars(engine::SceneBuilder& s, GameObject* panelObj, GiftBoxScript2& pa
 }
 
 void BuildEffects(engine::SceneBuilder& s, GameObject* panelObj, GiftBoxScript2& panel) {
+    // A soft glow behind the cards: drawn first, and see-through.
     panel.shine = Hidden(s.Image(panelObj, "shine", {0, 0}, {600, 600}));
     panel.shine1 = Hidden(s.Image(panelObj, "shine1", {0, 0}, {600, 600}));
+    for (GameObject* glow : {panel.shine.Get(), panel.shine1.Get()}) {
+        glow->GetComponent<engine::Image>()->color = {1, 0.95f, 0.6f, 0.3f};
+        glow->GetComponent<engine::Image>()->raycastTarget = false;
+        glow->SetSiblingIndex(1);  // over the panel's backdrop, under everything else
+    }
     panel.fireworkPS = Hidden(s.Object("fireworkPS", panelObj));
     panel.fireworks.push_back(Hidden(s.Object("Fireworks", panelObj)));
     panel.CoinsAddPartiEffect = &s.Object("CoinsAddPartiEffect", panelObj)->AddComponent<engine::ParticleSystem>();
@@ -134,19 +149,24 @@ void BuildHandOffs(engine::SceneBuilder& s, GameObject* canvas, GiftBoxScript2& 
 
     GameObject* items = Hidden(s.Panel(canvas, "UnlockItemPanel", {0, 0}, {900, 900}));
     auto& itemOffer = items->AddComponent<UnlockItemPanel>();
-    s.OnClick(s.Button(items, "UnlockItemNextBtn", {0, -350}, {300, 110}), itemOffer, "NextBtn");
+    GameObject* next = s.Button(items, "UnlockItemNextBtn", {0, -350}, {300, 110});
+    s.OnClick(next, itemOffer, "NextBtn");
+    Label(s, next, "Next");
     panel.UnlockItemPanel = items;
 
     GameObject* avatar = Hidden(s.Panel(canvas, "UnlockAvatarPanel", {0, 0}, {900, 1000}));
     panel.UnlockAvatarPanel = avatar;
     panel.AvatarIConOnUnlockPanel = ImageOf(s.Image(avatar, "AvatarIConOnUnlockPanel", {0, 150}, {200, 200}));
     panel.WatchVideoAdText = s.Text(avatar, "WatchVideoAdText", {0, -50}, {700, 80}, "Watch a video for a new avatar");
-    panel.CrossBtnNewAvater = s.Button(avatar, "CrossBtnNewAvater", {380, 430}, {90, 90});
+    panel.CrossBtnNewAvater = s.Button(avatar, "CrossBtnNewAvater", {360, 430}, {130, 90});
+    Label(s, panel.CrossBtnNewAvater.Get(), "Close", 30);
     s.OnClick(panel.CrossBtnNewAvater.Get(), panel, "EventSelectionLoad");
     panel.CongratulationTextpanel = Hidden(s.Text(avatar, "CongratulationTextpanel", {0, -50}, {700, 80}, "New avatar unlocked"));
     panel.NewAvatarWatchVideoBtn = s.Button(avatar, "NewAvatarWatchVideoBtn", {0, -300}, {340, 110});
     RewardedButton(s, panel.NewAvatarWatchVideoBtn.Get(), panel, "NewAvatar_Ad", "ClaimAvatarFunction");
+    Label(s, panel.NewAvatarWatchVideoBtn.Get(), "Watch Video");
     panel.NewAvaTarNextBtn = Hidden(s.Button(avatar, "NewAvaTarNextBtn", {0, -300}, {340, 110}));
+    Label(s, panel.NewAvaTarNextBtn.Get(), "Next");
     s.OnClick(panel.NewAvaTarNextBtn.Get(), panel, "EventSelectionLoad");
 }
 }  // namespace
@@ -163,10 +183,12 @@ GameObject* BuildRewardPanel(engine::SceneBuilder& s, GameObject* canvas) {
     BuildMultiplier(s, panelObj, panel);
     BuildRewardFlights(s, panelObj, panel);
     GameObject* doubleBtn = Hidden(s.Button(panelObj, "DoubleRewardBtn", {0, -500}, {400, 120}, SceneSprite("reward/double", {400, 120})));
-    panel.RewardedValue = TextOf(s.Text(doubleBtn, "RewardedValue", {0, 0}, {300, 60}, ""));
+    panel.RewardedValue = TextOf(s.Text(doubleBtn, "RewardedValue", {0, -20}, {300, 60}, ""));
+    s.Text(doubleBtn, "DoubleRewardWords", {0, 32}, {380, 44}, "Watch a video for", 30);
     RewardedButton(s, doubleBtn, panel, "DoubleReward_Ad", "GivenDoubleReward");
     panel.DoubleRewardBtn = doubleBtn;
     panel.NothanksBtn = Hidden(s.Button(panelObj, "NothanksBtn", {0, -700}, {300, 110}, SceneSprite("reward/no_thanks", {300, 110})));
+    Label(s, panel.NothanksBtn.Get(), "No Thanks");
     s.OnClick(panel.NothanksBtn.Get(), panel, "Continue");
     if (auto* coinBtn = s.engine.Find("CoinsPanel")) panel.CoinBtn = coinBtn->GetComponent<engine::Button>();
     BuildHandOffs(s, canvas, panel);

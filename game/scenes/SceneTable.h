@@ -1,5 +1,6 @@
 #pragma once
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -32,6 +33,8 @@ void BuildHubScene(engine::SceneBuilder& s);
 void BuildMainSelectionScene(engine::SceneBuilder& s);
 // A screen still to come, with its way back to the hub.
 void BuildPlaceholderScene(engine::SceneBuilder& s);
+// The title a player reads on a screen still to come (its scene name in plain words).
+std::string ScreenTitle(std::string_view scene);
 
 // The match reward panel, switched off, on the canvas `parent` of the contest scene.
 engine::GameObject* BuildRewardPanel(engine::SceneBuilder& s, engine::GameObject* parent);
