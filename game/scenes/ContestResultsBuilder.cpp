@@ -32,7 +32,8 @@
 #include "game/core/TowSidedBg.h"
 #include "game/core/UIControler.h"
 #include "game/core/VersesPanel.h"
-#include "game/frontend/RewardedVideoButton.h"
+#include "engine/Event.h"
+#include "game/monetization/ads/RewardedAdAdapter.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/ContestCategories.h"
 #include "game/scenes/SceneLabels.h"
@@ -67,12 +68,10 @@ GameObject* VideoPaidButton(engine::SceneBuilder& s, GameObject* parent, const s
                             engine::Vec2 size, engine::Behaviour& target, std::string handler, std::string placement,
                             engine::MethodArg arg = {}) {
     GameObject* button = s.Button(parent, name, at, size, SceneSprite("ui/video_button", size));
-    auto& video = button->AddComponent<RewardedVideoButton>();
-    video.placement = std::move(placement);
-    video.target = &target;
-    video.handler = std::move(handler);
-    video.argument = std::move(arg);
-    s.OnClick(button, video, "Show");
+    auto& video = button->AddComponent<monetization::RewardedAdAdapter>();
+    video.PlacementName = std::move(placement);
+    video.OnRewardComplete.AddListener(engine::BindByName(target, handler, std::move(arg)));
+    s.OnClick(button, video, "CallRewardedAd");
     return button;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/SceneBuilder.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AudioSource.h"
+#include "engine/Event.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Image.h"
@@ -14,8 +15,8 @@
 #include "game/frontend/RewardCoins.h"
 #include "game/frontend/RewardEffects.h"
 #include "game/frontend/RewardFlights.h"
-#include "game/frontend/RewardedVideoButton.h"
 #include "game/frontend/TreasureHunt.h"
+#include "game/monetization/ads/RewardedAdAdapter.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/RewardBuild.h"
 
@@ -169,11 +170,10 @@ void BuildHints(engine::SceneBuilder& s, GameObject* hunt, GameController& hunte
 void BuildButtons(engine::SceneBuilder& s, GameObject* hunt, GameController& hunter) {
     GameObject* add = Hidden(s.Button(hunt, "AddKeysBtn", {-220, -790}, {360, 120}, SceneSprite("hunt/add_keys", {360, 120})));
     s.Text(add, "AddKeysText", {0, 0}, {320, 70}, "+3 Keys");
-    auto& video = add->AddComponent<RewardedVideoButton>();
-    video.placement = "AddKeys_Ad";
-    video.target = &hunter;
-    video.handler = "AddKey";
-    s.OnClick(add, video, "Show");
+    auto& video = add->AddComponent<monetization::RewardedAdAdapter>();
+    video.PlacementName = "AddKeys_Ad";
+    video.OnRewardComplete.AddListener(engine::BindByName(hunter, "AddKey"));
+    s.OnClick(add, video, "CallRewardedAd");
     hunter.AddKeysBtn = add;
     GameObject* leave = Hidden(s.Button(hunt, "NOThanksBtn", {220, -790}, {360, 120}, SceneSprite("reward/no_thanks", {360, 120})));
     s.Text(leave, "NOThanksText", {0, 0}, {320, 70}, "No Thanks");

@@ -115,6 +115,11 @@ TEST(Executable, TheMainRoadPlaysAWholeMatchAndReturnsToTheHub) {
     EXPECT_NE(prefs[0].find("\"XplevelNo\":2"), std::string::npos) << prefs[0];
     EXPECT_NE(r.out.find("LevelComplete_Ad"), std::string::npos);
     EXPECT_NE(r.out.find(R"(\"MultiPlayermode\":\"LevelComplete\")"), std::string::npos);
+    // Back at the hub, its banner is on screen.
+    const auto ads = AnswersOf(r.out, "ads");
+    ASSERT_FALSE(ads.empty());
+    EXPECT_NE(ads.back().find(R"("format":"banner","unit":"placeholder-max-banner","loaded":true,"visible":true)"),
+              std::string::npos) << ads.back();
 }
 
 std::string ReadFile(const std::filesystem::path& file) {
@@ -213,7 +218,7 @@ const std::string kWon = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":"i
 const std::string kNoWin = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":null,"value":null})";
 
 INSTANTIATE_TEST_SUITE_P(Scripts, MatchScripts,
-                         ::testing::Values(MatchScript{"match.txt", {kWon, "JudgeScene_Ad", "LevelComplete_Ad"}},
+                         ::testing::Values(MatchScript{"match.txt", {kWon, "JudgeScene_Ad", "LevelComplete_Ad", R"("name":"ad_impression")"}},
                                            MatchScript{"extra_time.txt",
                                                        {kNoWin, R"("text":"04")", R"("text":"58")", kWon}}),
                          [](const auto& info) { return info.index == 0 ? "OneMatch" : "ExtraTime"; });
@@ -227,6 +232,14 @@ TEST(Executable, TheTreasureHuntScriptWinsThreeKeysAndPaysTheHuntInCoins) {
                          dir.path());
     ASSERT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out.find("\"ok\":false"), std::string::npos) << r.out;
+    // Every tap reaches what it names (no splash or panel in the way).
+    for (auto& line : AnswersOf(r.out, "tap")) {
+        auto field = [&](const std::string& name) {
+            size_t at = line.find("\"" + name + "\":\"");
+            return at == std::string::npos ? std::string() : line.substr(at + name.size() + 4, line.find('"', at + name.size() + 4) - at - name.size() - 4);
+        };
+        EXPECT_EQ(field("hit").rfind(field("target"), 0), 0u) << line;
+    }
     auto value = [](const std::string& line) { return std::stoi(line.substr(line.rfind(':') + 1)); };
     std::vector<int> keys;
     for (auto& line : AnswersOf(r.out, "prefs"))
@@ -246,6 +259,24 @@ TEST(Executable, TheTreasureHuntScriptWinsThreeKeysAndPaysTheHuntInCoins) {
     EXPECT_NE(texts.back().find("\"text\":\"" + std::to_string(coins[1]) + "\""), std::string::npos) << "the hub's coins";
     EXPECT_NE(r.out.find("\"text\":\"Continue!\""), std::string::npos);
     EXPECT_NE(r.out.find("\"scene\":\"EventSelection\""), std::string::npos);
+}
+
+TEST(Executable, TheAdTestScreenPlaysEachFormatOverBothNetworks) {
+    TempDir dir;
+    const std::string script = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/test_ads.txt";
+    Result r = RunBinary("--headless --local-web --seed 7 --scene TestAds --data-dir " + dir.path().string() + " --script " + script,
+                         dir.path());
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.find("\"ok\":false"), std::string::npos) << r.out;
+    for (const char* shown : {R"("placement":"test_ads","secondsLeft")", R"("text":"Reward Count : 1")",
+                              R"("text":"Reward Count : 2")", R"("text":"Reward Count : 0")",
+                              R"({"format":"banner","unit":"placeholder-max-banner","loaded":true,"visible":true)",
+                              R"({"format":"mrec","unit":"placeholder-max-mrec","loaded":true,"visible":true)",
+                              R"({"text":"Sorry, No Internet Connection!","long":true})", R"({"text":"Short Toast","long":false})",
+                              R"({"text":"Long Toast","long":true})"})
+        EXPECT_NE(r.out.find(shown), std::string::npos) << shown;
+    // Paid impressions reach the analytics services.
+    EXPECT_NE(r.out.find(R"("name":"ad_impression")"), std::string::npos);
 }
 
 }  // namespace

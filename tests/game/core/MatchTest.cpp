@@ -307,7 +307,7 @@ TEST(MatchExits, StayingClosesTheQuestionAndItsRectangle) {
     f.Tap("Homebtn");
     f.Tap("ExitStayBtn");
     EXPECT_FALSE(f.Shown(f.gameManager().ExitPanelBackBtn));
-    EXPECT_FALSE(monetization::AdsManager::MRecStatus());
+    EXPECT_FALSE(monetization::AdsManager::MRecStatus);
     EXPECT_TRUE(f.GameReports().empty());
 }
 

@@ -28,8 +28,8 @@ protected:
 };
 
 TEST_F(ContestVideoLock, OfflineThePressDoesNothing) {
+    f.AnswerRewarded("grant");
     f.device.internetReachability = platform::NetworkReachability::NotReachable;
-    monetization::AdsManager::SetRewardedAnswer(monetization::AdsManager::RewardedAnswer::Grant);
     Press();
     f.DeliverServiceCallbacks();
     EXPECT_EQ(f.Requests("ShowRewarded", "SubGrid_ItemUnlock"), 0);
@@ -38,11 +38,11 @@ TEST_F(ContestVideoLock, OfflineThePressDoesNothing) {
 }
 
 TEST_F(ContestVideoLock, AWatchedVideoStoresTheKeyOpensAndCommitsTheItem) {
-    monetization::AdsManager::SetRewardedAnswer(monetization::AdsManager::RewardedAnswer::Grant);
+    f.AnswerRewarded("grant");
     Press();
     EXPECT_EQ(f.Requests("ShowRewarded", "SubGrid_ItemUnlock"), 1);
     EXPECT_FALSE(f.Committed(D::LongDress));  // nothing until the reward arrives
-    f.DeliverServiceCallbacks();
+    f.FinishVideo();
     EXPECT_EQ(engine::Prefs::GetInt(kContestLock), 1);
     EXPECT_TRUE(f.Committed(D::LongDress));
     EXPECT_EQ(f.Score(), f.Points(D::LongDress, 12));
@@ -53,34 +53,34 @@ TEST_F(ContestVideoLock, AWatchedVideoStoresTheKeyOpensAndCommitsTheItem) {
 }
 
 TEST_F(ContestVideoLock, AVideoClosedEarlyChangesNothing) {
-    monetization::AdsManager::SetRewardedAnswer(monetization::AdsManager::RewardedAnswer::Withhold);
+    f.AnswerRewarded("withhold");
     Press();
-    f.DeliverServiceCallbacks();
+    f.FinishVideo();
     EXPECT_EQ(engine::Prefs::GetInt(kContestLock), 0);
     EXPECT_FALSE(f.Committed(D::LongDress));
     EXPECT_TRUE(f.engine.Find(kContestLock));
 }
 
 TEST_F(ContestVideoLock, ARewardAfterTheSceneIsGoneStillStoresTheKey) {
-    monetization::AdsManager::SetRewardedAnswer(monetization::AdsManager::RewardedAnswer::Grant);
+    f.AnswerRewarded("grant");
     GameConstants::ModeName = "CulturalElegance_Event";
     f.Revisit();  // the lock is named when its grid first opens, under this event
     Press();
     ASSERT_EQ(f.Requests("ShowRewarded", "SubGrid_ItemUnlock"), 1);
     GameConstants::ModeName = "MajesticEntries_Event";  // the next intro changes it
     f.Revisit();
-    f.DeliverServiceCallbacks();
+    f.FinishVideo();
     EXPECT_EQ(engine::Prefs::GetInt(kContestLock + "CulturalElegance_Event"), 1);
     EXPECT_FALSE(engine::Prefs::HasKey(kContestLock + "MajesticEntries_Event"));
     EXPECT_FALSE(f.Committed(D::LongDress));
 }
 
 TEST_F(ContestVideoLock, AnUnlockHoldsForLaterVisitsUnderItsContestEventOnly) {
-    monetization::AdsManager::SetRewardedAnswer(monetization::AdsManager::RewardedAnswer::Grant);
+    f.AnswerRewarded("grant");
     GameConstants::ModeName = "HeavenlyWedding_Event";
     f.Revisit();
     Press();
-    f.DeliverServiceCallbacks();
+    f.FinishVideo();
     ASSERT_EQ(engine::Prefs::GetInt(kContestLock + "HeavenlyWedding_Event"), 1);
     struct Visit {
         const char* mode;
@@ -191,16 +191,16 @@ TEST(VideoLockReward, AColliderOnlyParentOpensAndTheLockGoes) {
 }
 
 TEST(VideoLockReward, ARewardForALockDestroyedMeanwhileStillStoresItsKey) {
+    MatchServices services;
     Bench b;
-    monetization::AdsManager::Reset();
-    monetization::AdsManager::SetRewardedAnswer(monetization::AdsManager::RewardedAnswer::Grant);
+    platform::services::AdAnswers::Rewarded("grant");
+    AdNetworksUp::BringUp(b.engine);
     b.Lock()->CallRewardedVideo();
     b.engine.Destroy(b.Lock()->gameObject());
     b.engine.Step();
-    monetization::ThreadDispatcher::GetTickable().Tick();
+    AdNetworksUp::FinishFullScreen(b.engine);
     EXPECT_EQ(engine::Prefs::GetInt("ItemLock"), 1);
     EXPECT_EQ(Bench::clicks, 0);
-    monetization::AdsManager::Reset();
 }
 
 struct PreviewCase {

@@ -7,12 +7,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "game/monetization/ads/AdsManager.h"
+#include "platform/services/ads/AdAnswers.h"
 #include "tests/game/flights/RewardFixture.h"
 
 namespace game::testing {
 namespace {
 
-using monetization::AdsManager;
 using TreasureHunt::GameController;
 
 class Hunt : public RewardFixture {
@@ -94,7 +94,7 @@ TEST_F(Hunt, RefusedPicksChangeNothing) {
 }
 
 TEST_F(Hunt, OutOfKeysTwiceOffersThreeMoreThenContinue) {
-    AdsManager::SetRewardedAnswer(AdsManager::RewardedAnswer::Grant);
+    AdsUp("grant");
     OpenHunt();
     for (int round = 0; round < 3; ++round) {
         PickThree(round * 3);  // by box: every box once
@@ -107,7 +107,7 @@ TEST_F(Hunt, OutOfKeysTwiceOffersThreeMoreThenContinue) {
             EXPECT_TRUE(Shown("AddKeysBtn"));
             EXPECT_EQ(TextOf("NOThanksText"), "No Thanks");
             Tap("AddKeysBtn");
-            Dispatch();
+            FinishVideo();
             hunt->AddKey();  // the reward delivered twice
             EXPECT_EQ(hunt->keyCount, 3);
             EXPECT_EQ(ActiveCount(hunt->KeySImage), 3);
@@ -126,15 +126,19 @@ TEST_F(Hunt, OutOfKeysTwiceOffersThreeMoreThenContinue) {
 }
 
 TEST_F(Hunt, AVideoWithheldOrUnfilledGivesNoKeys) {
+    AdsUp("withhold");
     OpenHunt();
     PickThree(0);
-    for (auto answer : {AdsManager::RewardedAnswer::Withhold, AdsManager::RewardedAnswer::None}) {
-        AdsManager::SetRewardedAnswer(answer);
-        Tap("AddKeysBtn");
-        Dispatch();
-        EXPECT_EQ(hunt->keyCount, 0);
-        EXPECT_TRUE(Shown("AddKeysBtn"));
-    }
+    Tap("AddKeysBtn");
+    FinishVideo();
+    EXPECT_EQ(hunt->keyCount, 0) << "withheld";
+    platform::services::AdAnswers::Rewarded("none");
+    Step(1);
+    Tap("AddKeysBtn");
+    FinishVideo();
+    EXPECT_EQ(hunt->keyCount, 0) << "unfilled";
+    EXPECT_TRUE(Shown("AddKeysBtn"));
+    EXPECT_GE(Requests("ShowRewarded", "AddKeys_Ad"), 1);
 }
 
 TEST_F(Hunt, LeavingLoadsTheLoaderForTheHubAtOnce) {

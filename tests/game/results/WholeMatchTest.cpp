@@ -111,6 +111,8 @@ TEST(WholeMatch, ALossResumedForAVideoGetsFreshTimeAndASecondResultThatEnds) {
 
     // Dressed now, the second submit goes straight to a second results.
     EXPECT_FALSE(f.Shown(f.screen().SubmittingPanel)) << "the wardrobe is free again";
+    // The in-play ad's splash covers the screen for its 3 s when it falls due meanwhile.
+    f.StepUntil([&] { return !f.engine.Find("LoadingAdSplash"); }, 4);
     f.TapItem(D::Eye, 1);
     const std::string hair = f.wardrobe().Hair->GetComponent<engine::Image>()->sprite.name;
     f.Tap("submitBtn");
