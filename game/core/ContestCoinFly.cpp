@@ -62,6 +62,9 @@ void MoveCoinsCustom::Start() { StartCoroutine(WaitThenMove()); }
 
 engine::Routine MoveCoinsCustom::WaitThenMove() {
     co_await engine::WaitForSeconds{0.4};
+    // The landing move gives way: left running under the re-aimed flight, it would hold the
+    // coin back by the counter until its last moment.
+    Tweens::Kill(*gameObject());
     Tweens::Scale(*gameObject(), 0.9f, 0.1f);
     startMove = true;
     engine().Destroy(gameObject(), 0.8);
