@@ -4,6 +4,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConstants.h"
+#include "game/frontend/GiftBoxScript2.h"
 #include "game/scenes/SceneTable.h"
 
 namespace windowtest {
@@ -38,6 +39,16 @@ TEST_F(TreasureHuntWindowTest, ABoxClickedOpensItsRewardAndSpendsAKey) {
     ASSERT_TRUE(window->SaveScreenshot(file));
     EXPECT_TRUE(LooksDrawn(ReadPng(file)));
     if (const char* keep = std::getenv("SORVENNA_KEEP_SCREENSHOT")) window->SaveScreenshot(keep);
+}
+
+TEST_F(TreasureHuntWindowTest, AWinnersPanelShowsTheLandedKeyAndTheDiamondsFlight) {
+    game::GameConstants::winner = true;
+    e.FindObjectOfType<game::GiftBoxScript2>(true)->gameObject()->SetActive(true);
+    FramesFor(5.6);
+    const auto file = TempFile("reward_panel.png");
+    ASSERT_TRUE(window->SaveScreenshot(file));
+    EXPECT_TRUE(LooksDrawn(ReadPng(file)));
+    if (const char* keep = std::getenv("SORVENNA_KEEP_PANEL_SCREENSHOT")) window->SaveScreenshot(keep);
 }
 
 }  // namespace
