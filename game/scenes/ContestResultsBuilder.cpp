@@ -209,6 +209,17 @@ void BuildCards(ContestBuild& b, OtherChareterData& r, GameObject* parent) {
     GameObject* cards = Hidden(s.Panel(parent, "UnlockCards", {0, -300}, {1080, 900}));
     r.UnlockCards = cards;
     r.InWin = Hidden(s.Panel(parent, "InWin", {0, 600}, {800, 200}));
+    // The audience cheers a win: its comment area comes up with the win panel.
+    auto& cheers = s.Object("WinComments", r.InWin.Get())->AddComponent<CommentsGenerator>();
+    GameObject* cheer = Hidden(s.Image(cheers.gameObject(), "WinCommentsArea", {0, 180}, {500, 120}, SceneSprite("comments/cheer", {500, 120})));
+    cheer->GetComponent<engine::Image>()->raycastTarget = false;
+    auto& rise = cheer->AddComponent<engine::Animator>(std::vector<engine::AnimatorState>{
+        {.name = "CheerRise",
+         .length = 1.0f,
+         .tracks = {engine::AnimationTrack::LocalPosition("", {{0, {0, 120, 0}}, {1.0f, {0, 240, 0}}})}}});
+    rise.defaultState = "CheerRise";
+    rise.SetEnabled(false);
+    cheers.PlayerCommentsArea = cheer;
     r.InLose = Hidden(s.Panel(parent, "InLose", {0, 600}, {800, 200}));
     Label(s, VideoPaidButton(s, r.InLose.Get(), "GetExtraTimeBtn", {0, -100}, {300, 100}, r, "GetExtraTime", "ExtraTime_Ad"),
           "Extra Time (video)", 32);
@@ -381,6 +392,23 @@ void BuildReviewAnswers(ContestBuild& b, MatchFinish& finish) {
     b.s.OnClick(ok, finish, "OkBtnClickCameraOn");
     Label(b.s, ok, "Done");
 }
+// The coin bar's own not-enough-coins panel, and the button on the HUD that brings the review
+// bar up over the dressed bride.
+void BuildFinishButtons(ContestBuild& b, MatchFinish& finish) {
+    UIControler& ui = b.screen;
+    GameObject* panels = ui.NeedMoreCoinsPanel ? ui.NeedMoreCoinsPanel->parent() : nullptr;
+    if (!panels || !ui.CoinsPanel || !ui.Homebtn) return engine::Log::Error("The contest scene has no HUD for its finish buttons");
+    GameObject* coins = Hidden(b.s.Panel(panels, "CoinsBarNeedMoreCoinsPanel", {0, 0}, {1080, 1920}, SceneSprite("ui/panel_dim", {1080, 1920})));
+    b.s.Text(coins, "CoinsBarNeedMoreCoinsText", {0, 150}, {800, 120}, "Not enough coins");
+    b.s.OnClick(b.s.Button(coins, "CoinsBarNeedMoreCoinsCloseBtn", {0, -300}, {320, 110}, SceneSprite("ui/panel_btn", {320, 110})),
+                finish, "Hidediamondspanel");
+    ui.CoinsBarNeedMoreCoinsPanel = coins;
+    b.s.OnClick(b.s.Button(ui.CoinsPanel.Get(), "CoinsPlusBtn", {120, 0}, {60, 60}, SceneSprite("ui/plus", {60, 60})), finish,
+                "ShowDiamondsPanel");
+    GameObject* hud = ui.Homebtn->parent();
+    b.s.OnClick(b.s.Button(hud, "ReviewBtn", {430, 60}, {200, 90}, SceneSprite("ui/review", {200, 90})), finish,
+                "PreviewBarShow");
+}
 }  // namespace
 
 void BuildContestResults(ContestBuild& b) {
@@ -389,6 +417,7 @@ void BuildContestResults(ContestBuild& b) {
     finish.gameManager = &b.gameManager;
     // The bride's figure is the dressing root that a dragged dress item joins.
     BuildReviewAnswers(b, finish);
+    BuildFinishButtons(b, finish);
     BuildOpponentIdentity(b, controllers);
     BuildVersus(b);
     BuildResults(b, finish);

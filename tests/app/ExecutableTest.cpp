@@ -217,11 +217,18 @@ TEST_P(MatchScripts, PlayFromTheHubWithoutAnError) {
 const std::string kWon = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":"int","value":1})";
 const std::string kNoWin = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":null,"value":null})";
 
+std::string ScriptName(const ::testing::TestParamInfo<MatchScript>& info) {
+    static const char* const names[] = {"OneMatch", "ExtraTime", "RewardRoad"};
+    return names[info.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(Scripts, MatchScripts,
                          ::testing::Values(MatchScript{"match.txt", {kWon, "JudgeScene_Ad", "LevelComplete_Ad", R"("name":"ad_impression")"}},
                                            MatchScript{"extra_time.txt",
-                                                       {kNoWin, R"("text":"04")", R"("text":"58")", kWon}}),
-                         [](const auto& info) { return info.index == 0 ? "OneMatch" : "ExtraTime"; });
+                                                       {kNoWin, R"("text":"04")", R"("text":"58")", kWon}},
+                                           MatchScript{"reward_road.txt",
+                                                       {R"("key":"longdress_12HeavenlyWedding_Event","type":"int","value":1)"}}),
+                         ScriptName);
 
 // Three won matches from a first launch at the hub, the hunt their third key opens, and back.
 TEST(Executable, TheTreasureHuntScriptWinsThreeKeysAndPaysTheHuntInCoins) {

@@ -15,7 +15,7 @@ using D = myDress;
 using Type = RewardedVideoType;
 
 // Long dress 12 sits behind a video lock in the contest.
-const std::string kContestLock = "LongDress_12_Lock";
+const std::string kContestLock = "longdress_12";
 
 class ContestVideoLock : public ::testing::Test {
 protected:
@@ -26,6 +26,60 @@ protected:
         f.Tap(kContestLock + GameConstants::ModeName);
     }
 };
+
+// The lock's preview opens the video-unlock panel, which a player leaves by its cross or by
+// the video its watch button asks for.
+class VideoPreview : public ContestVideoLock {
+protected:
+    void Preview() {
+        f.TapItem(D::LongDress, 2);  // the committed dress
+        f.Step(0.1);
+        f.Tap(kContestLock + "_Preview");
+    }
+    engine::GameObject* Panel() { return f.screen().DressUpitemOnClickVedioUnlock.Get(); }
+};
+
+TEST_F(VideoPreview, ThePreviewOpensThePanelAndItsCrossRestoresTheCommittedDress) {
+    Preview();
+    ASSERT_TRUE(Panel()->activeSelf());
+    EXPECT_EQ(f.LayerPicture(D::LongDress), "bride/longdress_12");
+    EXPECT_TRUE(GameConstants::isLockedClicked);
+    EXPECT_FALSE(f.Shown(f.screen().submitBtn));
+    EXPECT_EQ(f.Text(f.screen().TotalPointsOnUnlockGridVideoDressUp), std::to_string(f.Points(D::LongDress, 12)));
+    f.Tap("VideoUnlockCrossBtn");
+    EXPECT_FALSE(Panel()->activeSelf());
+    EXPECT_FALSE(GameConstants::isLockedClicked);
+    EXPECT_EQ(f.LayerPicture(D::LongDress), "bride/longdress_02");
+    EXPECT_TRUE(f.Shown(f.screen().submitBtn));
+    // The category plays on: a later item scores.
+    f.Tap(f.ItemName(D::LongDress, 3));
+    EXPECT_TRUE(f.Committed(D::LongDress));
+    EXPECT_EQ(f.Score(), f.Points(D::LongDress, 3));
+}
+
+TEST_F(VideoPreview, TheWatchButtonAsksForThatLocksVideoAndAGrantedOneCommitsTheItem) {
+    f.AnswerRewarded("grant");
+    Preview();
+    f.Tap("WatchVideoBtn");
+    EXPECT_EQ(f.Requests("ShowRewarded", "SubGrid_ItemUnlock"), 1);
+    f.FinishVideo();
+    EXPECT_EQ(engine::Prefs::GetInt(kContestLock), 1);
+    EXPECT_FALSE(Panel()->activeSelf());
+    EXPECT_FALSE(GameConstants::isLockedClicked);
+    EXPECT_TRUE(f.Committed(D::LongDress));
+    EXPECT_EQ(f.Score(), f.Points(D::LongDress, 12));
+    EXPECT_TRUE(f.Shown(f.screen().submitBtn));
+}
+
+TEST_F(VideoPreview, AVideoClosedEarlyLeavesThePanelUpForTheCross) {
+    f.AnswerRewarded("withhold");
+    Preview();
+    f.Tap("WatchVideoBtn");
+    f.FinishVideo();
+    EXPECT_TRUE(Panel()->activeSelf());
+    f.Tap("VideoUnlockCrossBtn");
+    EXPECT_EQ(f.LayerPicture(D::LongDress), "bride/longdress_02");
+}
 
 TEST_F(ContestVideoLock, OfflineThePressDoesNothing) {
     f.AnswerRewarded("grant");

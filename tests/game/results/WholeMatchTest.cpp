@@ -128,5 +128,22 @@ TEST(WholeMatch, ALossResumedForAVideoGetsFreshTimeAndASecondResultThatEnds) {
     EXPECT_EQ(engine::Prefs::GetInt(keys::TotalWins), 1);
 }
 
+TEST(WholeMatch, ExtraTimeJustAfterUnlockAllCallsOffTheRewardPanel) {
+    ResultsFixture f(31, FromTheHub, {}, true);
+    PlayToTheResult(f, {"lost", false, false});
+    OtherChareterData& r = f.results();
+    f.StepUntil([&] { return r.InLose->activeInHierarchy(); }, 25);
+    ASSERT_TRUE(f.Shown(r.InLose));
+    f.PressPaid("UnlockAllBtn", "grant");
+    f.Step(0.5);
+    f.PressPaid("GetExtraTimeBtn", "grant");  // inside the 2 s before the hand-over
+    f.Step(3);
+    EXPECT_FALSE(f.Shown(f.screen().CanvasChestPanle));
+    EXPECT_FALSE(r.nextDone);
+    EXPECT_FALSE(f.gameManager().SubmitTrue);
+    EXPECT_GT(f.gameManager().minute, 3) << "the time bought with the video is kept";
+    for (const std::string& report : f.GameReports()) EXPECT_EQ(report.find("LevelComplete"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace game::testing
