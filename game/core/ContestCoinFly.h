@@ -40,6 +40,10 @@ public:
     // The coins' target for the event in play: a decoration scene's bar, else the contest's.
     engine::GameObject* CoinTarget() const;
 
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"gamecotroler", gamecotroler}, {"parent", parent}, {"coin", bool(coin)}};
+    }
+
     const engine::MethodTable& Methods() const override;
 };
 

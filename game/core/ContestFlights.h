@@ -43,6 +43,9 @@ public:
     void AccesoriesScore() { parent = endingPosition; }
     void AccesoriesScoreForOponent() { parent = endingPosition; }
 
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"gamecontroler", gamecontroler}, {"Score", Score}, {"coin", bool(coin)}, {"TotalPoints", bool(TotalPoints)}, {"keyOnFillBar", keyOnFillBar}, {"startingPosition", startingPosition}, {"endingPosition", endingPosition}};
+    }
     const engine::MethodTable& Methods() const override;
 
 protected:

@@ -16,6 +16,9 @@ public:
     engine::Ref<engine::GameObject> points;  // what the points flight copies
 
     void Update() override;
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"versusPanel", versusPanel}, {"flights", flights}, {"points", points}};
+    }
 
 private:
     bool seenOpen_ = false;

@@ -17,6 +17,9 @@ public:
 
     void Start() override { ins = this; }
     void playAnimationOfCoins(engine::GameObject* position);
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"TargetPosition", TargetPosition}, {"coinsAnimationPrefeb", bool(coinsAnimationPrefeb)}};
+    }
 
 private:
     engine::Routine FlyCoins(engine::Ref<engine::GameObject> chest, engine::Ref<engine::GameObject> target);

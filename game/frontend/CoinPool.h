@@ -29,6 +29,9 @@ public:
     void Awake() override;
     void Animate(engine::Vec3 position, int amount);
     void AddCoins(engine::Vec3 position, int amount) { Animate(position, amount); }
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"animatedCoinPrefab", bool(animatedCoinPrefab)}, {"targetPosition", targetPosition}};
+    }
 
 private:
     // The idle coins, oldest first, in a ring sized once so a flight allocates nothing.
@@ -49,6 +52,9 @@ public:
     void OnEnable() override;
     void ShowCoinsAnim();
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"coinNumPrefab", bool(coinNumPrefab)}};
+    }
 
 private:
     void Collect(engine::Vec3 at, double numberFor);

@@ -23,6 +23,9 @@ public:
     void brust();
     void OffBrusts();
     void SetOffDiamondGenrater();
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"obj", obj}, {"brusts", brusts}, {"Path", Path}};
+    }
 
     const engine::MethodTable& Methods() const override;
 };
@@ -34,6 +37,9 @@ public:
     int imagesCount = 0;
 
     void Start() override;
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"DiamondImages", !DiamondImages.empty()}};
+    }
 
 private:
     engine::Routine Cycle();

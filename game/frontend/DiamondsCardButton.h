@@ -15,6 +15,9 @@ public:
     engine::Ref<CoinsChestBox> chest;
 
     void Press();
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"diamonds", diamonds}, {"chest", chest}};
+    }
 
     const engine::MethodTable& Methods() const override;
 

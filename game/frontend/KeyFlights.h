@@ -24,6 +24,10 @@ public:
     void ShowKeysTOBoxAnim();
     void ShowDiamonds();
 
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"coin", bool(coin)}};
+    }
+
     const engine::MethodTable& Methods() const override;
 
 protected:

@@ -24,6 +24,9 @@ public:
     engine::Ref<engine::GameObject> tempCoin;
 
     void OnEnable() override;
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"coin", bool(coin)}, {"parent", parent}};
+    }
 
 private:
     engine::Routine Scatter();
@@ -38,6 +41,9 @@ public:
     void OnEnable() override;
     void Update() override;
     void StartMoving();
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"target", target}};
+    }
 
     const engine::MethodTable& Methods() const override;
 

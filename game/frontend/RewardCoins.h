@@ -28,6 +28,9 @@ public:
     void OnEnable() override;
     void Update() override;
     void ShowCoinAnim();
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"coin", coin}, {"coinCopy", bool(coinCopy)}, {"parent", parent}};
+    }
 
     const engine::MethodTable& Methods() const override;
 
@@ -45,6 +48,9 @@ public:
 
     void Start() override;
     void Update() override;
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"target", target}};
+    }
 
 private:
     engine::Routine WaitThenMove();

@@ -15,6 +15,9 @@ public:
     engine::Ref<engine::AudioSource> FireWorksSound;
 
     void Start() override;
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"FireWorksCount", FireWorksCount}, {"FireWorksSound", FireWorksSound}};
+    }
 
 private:
     engine::Routine Show();

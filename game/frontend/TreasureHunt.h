@@ -22,6 +22,10 @@ public:
     engine::Ref<engine::Image> rewardImage;
     engine::Ref<engine::Text> rewardText;
     engine::Ref<engine::Image> background;
+
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"rewardImage", rewardImage}, {"rewardText", rewardText}};
+    }
 };
 
 // The treasure hunt the third chest key opens: boxes hiding shuffled rewards, one key a box,
@@ -62,6 +66,10 @@ public:
     static void Shuffle(std::vector<int>& order, engine::Random& random);
     // One generator for the whole process, seeded from the engine's source on first use.
     static engine::Random& SharedRandom();
+
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"lootboxContainers", lootboxContainers}, {"KeySImage", KeySImage}, {"KeySAnimation", KeySAnimation}, {"CoinsAdding", CoinsAdding}, {"keyCountText", keyCountText}, {"totalGem1Text", totalGem1Text}, {"AddKeysBtn", AddKeysBtn}, {"NOThanksBtn", NOThanksBtn}, {"TabToOpen", TabToOpen}, {"noMoreKeyLabel", noMoreKeyLabel}, {"noMoreKeyText", noMoreKeyText}, {"KeyesGenrater", KeyesGenrater}, {"lootboxPrefab", bool(lootboxPrefab)}, {"LootboxRewards", !LootboxRewards.empty()}};
+    }
 
     const engine::MethodTable& Methods() const override;
 
