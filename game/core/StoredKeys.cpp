@@ -19,6 +19,12 @@ constexpr std::array kShared{
     StoredKeyInfo{keys::MultiLevelPlayed, KeyType::Int},  StoredKeyInfo{keys::PrivacyPolicy, KeyType::Int},
     StoredKeyInfo{keys::TotalRatings, KeyType::Int},      StoredKeyInfo{keys::MultiStarvane, KeyType::Int},
     StoredKeyInfo{keys::ratePopupCount, KeyType::Int, 1},
+    StoredKeyInfo{keys::DayStamp, KeyType::String},       StoredKeyInfo{keys::GiftBoxStamp, KeyType::String},
+    StoredKeyInfo{keys::GiftBoxLock, KeyType::Int},       StoredKeyInfo{keys::WelcomeCounter, KeyType::Int, 1},
+    StoredKeyInfo{keys::GiftBoxReward, KeyType::Int},     StoredKeyInfo{keys::TimeStart, KeyType::Int},
+    StoredKeyInfo{keys::Start2, KeyType::Int},            StoredKeyInfo{keys::String1, KeyType::String},
+    StoredKeyInfo{keys::dailyRewardFirstDaySave, KeyType::Int},
+    StoredKeyInfo{keys::dailyRewardSAveMilliSecondPref, KeyType::String},
 };
 }  // namespace
 

@@ -24,6 +24,17 @@ inline constexpr std::string_view PrivacyPolicy = "PrivacyPolicy";
 inline constexpr std::string_view TotalRatings = "TotalRatings";
 inline constexpr std::string_view MultiStarvane = "Multi-Starvane";
 inline constexpr std::string_view ratePopupCount = "ratePopupCount";
+// The timed gifts: countdown stamps (text), the gift box's lock and the 24-hour gift's state.
+inline constexpr std::string_view DayStamp = "DayStamp";
+inline constexpr std::string_view GiftBoxStamp = "GiftBoxStamp";
+inline constexpr std::string_view GiftBoxLock = "GiftBoxLock";
+inline constexpr std::string_view WelcomeCounter = "WelcomeCounter";
+inline constexpr std::string_view GiftBoxReward = "GiftBoxReward";
+inline constexpr std::string_view TimeStart = "TimeStart";
+inline constexpr std::string_view Start2 = "Start2";
+inline constexpr std::string_view String1 = "String1";
+inline constexpr std::string_view dailyRewardFirstDaySave = "dailyRewardFirstDaySave";
+inline constexpr std::string_view dailyRewardSAveMilliSecondPref = "dailyRewardSAveMilliSecondPref";
 }  // namespace keys
 
 enum class KeyType { Int, Float, String };

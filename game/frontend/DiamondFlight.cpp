@@ -1,5 +1,7 @@
 #include "game/frontend/DiamondFlight.h"
 
+#include <climits>
+
 #include "engine/Log.h"
 #include "engine/tween/NamedTween.h"
 #include "engine/ui/Image.h"
@@ -14,6 +16,7 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 }  // namespace
 
 void PathFollow::PlayDiamondsAnim() {
+    if (plays < INT_MAX) ++plays;
     Show(brusts, false);
     gameObject()->SetActive(true);
     if (obj && Path && !Path->nodes.empty()) {

@@ -18,6 +18,7 @@ public:
     engine::Ref<engine::GameObject> brusts;  // the burst at the end
     engine::Ref<engine::TweenPath> Path;     // its first node is the start
     float time = 0;                          // not read: the flight lasts 0.6 s
+    int plays = 0;                           // flights played so far
 
     void PlayDiamondsAnim();
     void brust();

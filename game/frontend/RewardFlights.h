@@ -2,6 +2,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "game/frontend/DiamondFlight.h"
 #include "game/frontend/KeyFlights.h"
 
 namespace game {

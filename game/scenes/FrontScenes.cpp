@@ -17,6 +17,7 @@
 #include "game/frontend/ScreenHelpers.h"
 #include "game/frontend/SoundIcon.h"
 #include "game/frontend/Splash.h"
+#include "game/frontend/DailyReward.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/PlayOnPolicyAccepted.h"
 #include "game/scenes/SceneLabels.h"
@@ -143,6 +144,7 @@ void BuildSplashScene(engine::SceneBuilder& s) {
     gate.animator = &intro;
     gate.state = "SplashIntro";
     s.Object("AbTesting", canvas)->AddComponent<AbTestingSet>();
+    s.Object("TimerHandler")->AddComponent<TimerHandler>();  // kept for the whole run
 
     if (!s.engine.FindObjectOfType<PerformanceHandler>(true))
         s.Object("PerformanceHandler")->AddComponent<PerformanceHandler>();
