@@ -1,22 +1,20 @@
 #pragma once
 #include "engine/Math.h"
 
-namespace game::world {
+namespace game {
 
-// The main camera's world units on the 1080 x 1920 screen: orthographic size 5, so one unit
-// is 192 pixels about the screen's centre. UI positions are screen pixels; the figures game
-// code takes in world units go through here, never through a factor of their own.
-inline constexpr float kPixelsPerUnit = 192;
-inline constexpr engine::Vec2 kScreenCentre{540, 960};
+// The game's world figures (jitters, steps a frame, jump heights, world positions a flight
+// reuses as local ends) are in the main camera's units: orthographic size 5 on the 1080 x 1920
+// screen, so 192 pixels a unit about the screen centre. A UI object's world position is its
+// screen pixel; every conversion goes through here.
+struct WorldUnits {
+    static constexpr float kPixelsPerUnit = 192;
 
-constexpr float ToPixels(float units) { return units * kPixelsPerUnit; }
-constexpr float ToUnits(float pixels) { return pixels / kPixelsPerUnit; }
+    static float ToPixels(float units) { return units * kPixelsPerUnit; }
+    static float ToUnits(float pixels) { return pixels / kPixelsPerUnit; }
+    // A screen pixel to world units (z kept) and back.
+    static engine::Vec3 FromScreen(engine::Vec3 pixel);
+    static engine::Vec3 ToScreen(engine::Vec3 world);
+};
 
-inline engine::Vec3 PixelFromWorld(engine::Vec3 world) {
-    return {kScreenCentre.x + ToPixels(world.x), kScreenCentre.y + ToPixels(world.y), world.z};
-}
-inline engine::Vec3 WorldFromPixel(engine::Vec3 pixel) {
-    return {ToUnits(pixel.x - kScreenCentre.x), ToUnits(pixel.y - kScreenCentre.y), pixel.z};
-}
-
-}  // namespace game::world
+}  // namespace game

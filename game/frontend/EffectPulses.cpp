@@ -18,13 +18,13 @@ engine::TweenArgs Looping(engine::TweenArgs args, const char* ease) {
 
 void DownArrowEffect::Start() {
     engine::Vec3 at = gameObject()->position();
-    engine::Vec3 to{at.x, at.y - world::ToPixels(0.2f), 0};
+    engine::Vec3 to{at.x, at.y - WorldUnits::ToPixels(0.2f), 0};
     pulse_ = NamedTween::MoveTo(*gameObject(), Looping({{"position", to}, {"islocal", false}}, "easeOutSine"));
 }
 
 void LeftArrowEffect::Start() {
     engine::Vec3 at = gameObject()->position();
-    engine::Vec3 to{at.x + world::ToPixels(0.2f), at.y, 0};
+    engine::Vec3 to{at.x + WorldUnits::ToPixels(0.2f), at.y, 0};
     pulse_ = NamedTween::MoveTo(*gameObject(), Looping({{"position", to}, {"islocal", false}}, "easeOutSine"));
 }
 
@@ -32,7 +32,7 @@ void moveobj::Start() {
     // A world move to a target read from the local place: the heart sits at the root, so the
     // two agree there.
     engine::Vec3 local = gameObject()->localPosition();
-    float step = world::ToPixels(0.01f);
+    float step = WorldUnits::ToPixels(0.01f);
     pulse_ = NamedTween::MoveTo(*gameObject(),
                                 Looping({{"x", local.x + step}, {"y", local.y + step}, {"islocal", false}}, "easeInBack"));
 }

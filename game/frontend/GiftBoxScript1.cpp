@@ -12,7 +12,8 @@
 #include "game/core/GameConstants.h"
 #include "game/core/StoredCounters.h"
 #include "game/core/StoredKeys.h"
-#include "game/frontend/CoinsGenerator.h"
+#include "game/frontend/CoinPool.h"
+#include "game/frontend/RewardCoins.h"
 #include "game/frontend/MainSelectionScript.h"
 #include "platform/Haptics.h"
 

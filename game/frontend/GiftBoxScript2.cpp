@@ -13,6 +13,7 @@
 #include "game/core/StoredCounters.h"
 #include "game/core/StoredKeys.h"
 #include "game/frontend/FrontReports.h"
+#include "game/frontend/DiamondFlight.h"
 #include "game/frontend/RewardFlights.h"
 #include "game/frontend/XpLevelRule.h"
 #include "game/monetization/MonetizationServices.h"

@@ -27,7 +27,7 @@ void DummEye::Update() {
     engine::Vec3 at = gameObject()->position();
     engine::Vec3 offset{(finger.x - at.x) * 1.5f, (finger.y - at.y) * 1.5f, 0};
     // The reach is in world units: 0.7 of them, however the scene's camera maps pixels.
-    const float reach = world::ToPixels(0.7f);
+    const float reach = WorldUnits::ToPixels(0.7f);
     float length2 = offset.x * offset.x + offset.y * offset.y;
     if (length2 > reach * reach) offset = offset * (reach / std::sqrt(length2));
     gameObject()->SetLocalPosition(lensOriginalPlace + offset);

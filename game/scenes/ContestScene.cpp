@@ -22,6 +22,7 @@
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/ContestResultsBuilder.h"
 #include "game/scenes/PrivacyPanelBuild.h"
+#include "game/scenes/RewardBuild.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
 #include "game/scenes/VideoUnlockPanelBuild.h"
@@ -75,16 +76,6 @@ void BuildHud(ContestBuild& b) {
     ui.TotalScore = TextOn(total);
     ui.totalKeysInBar = TextOn(s.Text(hud, "totalKeysInBar", {480, 780}, {100, 60}, "0"));
 
-    GameObject* flights = s.Object("KeyGenraterOnPointsBar", hud, {300, 780, 0});
-    auto& keys = flights->AddComponent<KeysGenerator2>();
-    GameObject* label = s.Text(flights, "ScoreLabel", {0, 0}, {200, 60}, "");
-    label->SetActive(false);
-    keys.gamecontroler = &b.gameManager;
-    keys.Score = label;
-    ui.KeyGenraterOnPointsBar = flights;
-    GameObject* detector = s.Object("GamesDetector", hud, {-380, 780, 0});
-    detector->AddComponent<CoinsGeneratorCustom>().gamecotroler = &b.gameManager;
-    ui.GamesDetector = detector;
     ui.CoinBarPos = ui.CoinsPanel;
 
     ui.submitBtn = s.Button(hud, "submitBtn", {430, -40}, {200, 90}, SceneSprite("ui/submit", {200, 90}));
@@ -245,6 +236,7 @@ void BuildContestScene(engine::SceneBuilder& s) {
     BuildMatch(b, controllers);
     BuildContestResults(b);
     BuildSearchFaces(b);
+    BuildContestFlights(b, s.engine.Find("CanvasHud"));
     // The game's own privacy panel, over the match until it is accepted once.
     BuildPrivacyPanel(s);
     // The match's finish switches the chest panel on, and with it the reward panel inside.

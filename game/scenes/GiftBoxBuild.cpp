@@ -7,7 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/frontend/CoinsGenerator.h"
+#include "game/frontend/CoinPool.h"
+#include "game/frontend/RewardCoins.h"
 #include "game/frontend/GetImage_IdScript.h"
 #include "game/frontend/GiftBoxScript.h"
 #include "game/frontend/MultiplierNeedle.h"
@@ -16,6 +17,7 @@
 #include "game/monetization/ads/RewardedAdAdapter.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/HubEventLocks.h"
+#include "game/scenes/RewardBuild.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
 
@@ -33,7 +35,13 @@ engine::Text* TextOf(GameObject* go) { return go->GetComponent<engine::Text>(); 
 
 GameObject* Flight(engine::SceneBuilder& s, GameObject* panel, const std::string& name) {
     GameObject* go = Hidden(s.Object(name, panel));
-    go->AddComponent<CoinsGenerator>();
+    auto& flight = go->AddComponent<CoinsGenerator>();
+    const std::string sprite = name == "DiamondGenerator" ? "ui/diamond" : "ui/coin";
+    flight.coin = Hidden(s.Image(go, name + "Coin", {0, 0}, {60, 60}, SceneSprite(sprite, {60, 60})));
+    flight.coin->GetComponent<engine::Image>()->raycastTarget = false;
+    flight.coinCopy = FlyingIcon(name + "Copy", {60, 60}, sprite);
+    flight.parent = go;
+    flight.totalNumOfCoins = 10;
     return go;
 }
 

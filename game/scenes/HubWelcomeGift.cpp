@@ -6,13 +6,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/frontend/CoinsGenerator.h"
+#include "game/frontend/CoinPool.h"
+#include "game/frontend/RewardCoins.h"
 #include "game/frontend/GiftBoxScript1.h"
 #include "game/frontend/MainSelectionScript.h"
 #include "game/frontend/EffectPulses.h"
 #include "game/monetization/ads/RewardedAdAdapter.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/HubEventLocks.h"
+#include "game/scenes/RewardBuild.h"
 #include "game/scenes/SceneLabels.h"
 
 namespace game {
@@ -45,7 +47,12 @@ void BuildWelcomeGift(engine::SceneBuilder& s, GameObject* canvas, MainSelection
     GameObject* open = s.Button(canvas, "WelcomeGiftBtn", {100, 620}, {200, 100}, SceneSprite("gift/button", {200, 100}));
     Label(s, open, "Gift", 36);
     open->AddComponent<WelcomeGiftButton>();
-    s.Object("CoinsManager", canvas)->AddComponent<CoinsManager>().maxCoins = 10;
+    auto& pool = s.Object("CoinsManager", canvas)->AddComponent<CoinsManager>();
+    pool.maxCoins = 10;
+    pool.animatedCoinPrefab = FlyingIcon("HubPooledCoin", {40, 40}, "ui/coin");
+    pool.minAnimDuration = 0.4f;
+    pool.maxAnimDuration = 0.7f;
+    pool.targetPosition = s.engine.Find("CoinsBar");
 
     GameObject* panel = Hidden(s.Panel(canvas, "WelcomeGiftPanel", {0, 0}, {1080, 1920}));
     auto& gift = panel->AddComponent<GiftBoxScript1>();
@@ -67,7 +74,10 @@ void BuildWelcomeGift(engine::SceneBuilder& s, GameObject* canvas, MainSelection
     s.OnClick(gift.Cross.Get(), gift, "Continue");
     BuildDoubleReward(s, panel, gift);
     gift.CoinsAdEffectParti = &s.Object("CoinsAdEffectParti", panel)->AddComponent<engine::ParticleSystem>();
-    gift.CoinsPlayer = &s.Object("CoinsPlayer", panel)->AddComponent<Player>();
+    auto& player = s.Object("CoinsPlayer", panel)->AddComponent<Player>();
+    player.coinsManager = &pool;
+    player.coinNumPrefab = FlyingIcon("HubCoinsNumber", {80, 40}, "hunt/plus");
+    gift.CoinsPlayer = &player;
     // The panel's own timeline: the shine, the box going, and the double-reward offer.
     panel->AddComponent<engine::Animator>(std::vector<engine::AnimatorState>{
         {.name = "WelcomeGift",

@@ -243,6 +243,44 @@ INSTANTIATE_TEST_SUITE_P(Scripts, MatchScripts,
                                                         R"("scene":"Starvane")"}}),
                          ScriptName);
 
+// Three won matches from a first launch at the hub, the hunt their third key opens, and back.
+TEST(Executable, TheTreasureHuntScriptWinsThreeKeysAndPaysTheHuntInCoins) {
+    TempDir dir;
+    const std::string script = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/treasure_hunt.txt";
+    Result r = RunBinary("--headless --local-web --seed 7 --scene EventSelection --data-dir " + dir.path().string() +
+                             " --script " + script,
+                         dir.path());
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.find("\"ok\":false"), std::string::npos) << r.out;
+    // Every tap reaches what it names (no splash or panel in the way).
+    for (auto& line : AnswersOf(r.out, "tap")) {
+        auto field = [&](const std::string& name) {
+            size_t at = line.find("\"" + name + "\":\"");
+            return at == std::string::npos ? std::string() : line.substr(at + name.size() + 4, line.find('"', at + name.size() + 4) - at - name.size() - 4);
+        };
+        EXPECT_EQ(field("hit").rfind(field("target"), 0), 0u) << line;
+    }
+    auto value = [](const std::string& line) { return std::stoi(line.substr(line.rfind(':') + 1)); };
+    std::vector<int> keys;
+    for (auto& line : AnswersOf(r.out, "prefs"))
+        if (line.find("\"KeyCounts\"") != std::string::npos) keys.push_back(value(line));
+    EXPECT_EQ(keys, (std::vector<int>{1, 2, 0}));
+    auto trees = AnswersOf(r.out, "tree");
+    ASSERT_EQ(trees.size(), 2u);
+    EXPECT_NE(trees[0].find("ContestCoin"), std::string::npos) << "the bought item's coins fly";
+    EXPECT_EQ(trees[1].find("ContestCoin"), std::string::npos) << "and are gone 2 s later";
+    std::vector<int> coins;
+    for (auto& line : AnswersOf(r.out, "prefs"))
+        if (line.find("\"TotalCoins\"") != std::string::npos) coins.push_back(value(line));
+    ASSERT_EQ(coins.size(), 2u);
+    EXPECT_EQ(coins[1], coins[0] + 2625);
+    auto texts = AnswersOf(r.out, "text");
+    ASSERT_FALSE(texts.empty());
+    EXPECT_NE(texts.back().find("\"text\":\"" + std::to_string(coins[1]) + "\""), std::string::npos) << "the hub's coins";
+    EXPECT_NE(r.out.find("\"text\":\"Continue!\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"scene\":\"EventSelection\""), std::string::npos);
+}
+
 TEST(Executable, TheAdTestScreenPlaysEachFormatOverBothNetworks) {
     TempDir dir;
     const std::string script = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/test_ads.txt";

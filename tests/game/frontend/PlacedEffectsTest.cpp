@@ -117,10 +117,10 @@ TEST_P(PaintLens, FollowsTheHeldFingerWithinReachAndGoesHomeOnRelease) {
     engine::GameObject* lens = Any("RightLens");
     engine::Vec3 home = lens->localPosition();
     engine::Vec3 at = lens->position();
-    engine::Vec2 finger{at.x + world::ToPixels(GetParam().unitsAway), at.y};
+    engine::Vec2 finger{at.x + WorldUnits::ToPixels(GetParam().unitsAway), at.y};
     engine().events().QueuePointerDown(finger);
     Frames(1);  // the first held frame: later ones measure from where the lens went
-    EXPECT_NEAR(world::ToUnits(lens->localPosition().x - home.x), GetParam().lensMovesUnits, 0.01f);
+    EXPECT_NEAR(WorldUnits::ToUnits(lens->localPosition().x - home.x), GetParam().lensMovesUnits, 0.01f);
     engine().events().QueuePointerUp(finger);
     Frames(1);
     EXPECT_EQ(lens->localPosition().x, home.x);

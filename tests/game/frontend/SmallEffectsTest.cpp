@@ -33,7 +33,7 @@ protected:
         e.RunFrames(target - steps_);
         steps_ = target;
     }
-    static float Units(float pixels) { return world::ToUnits(pixels); }
+    static float Units(float pixels) { return WorldUnits::ToUnits(pixels); }
 
     engine::Engine e;
     engine::GameObject* go = e.CreateObject("Effect");

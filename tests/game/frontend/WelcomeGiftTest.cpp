@@ -2,7 +2,8 @@
 
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
-#include "game/frontend/CoinsGenerator.h"
+#include "game/frontend/CoinPool.h"
+#include "game/frontend/RewardCoins.h"
 #include "game/frontend/GiftBoxScript1.h"
 #include "tests/game/frontend/FrontFixture.h"
 
