@@ -19,6 +19,9 @@ constexpr std::array kShared{
     StoredKeyInfo{keys::MultiLevelPlayed, KeyType::Int},  StoredKeyInfo{keys::PrivacyPolicy, KeyType::Int},
     StoredKeyInfo{keys::TotalRatings, KeyType::Int},      StoredKeyInfo{keys::MultiStarvane, KeyType::Int},
     StoredKeyInfo{keys::ratePopupCount, KeyType::Int, 1},
+    StoredKeyInfo{keys::profileNo, KeyType::Int},         StoredKeyInfo{keys::LevelPlayed, KeyType::Int},
+    StoredKeyInfo{keys::EarnedCoinsMulti, KeyType::Int},  StoredKeyInfo{keys::LevelStatus, KeyType::Int},
+    StoredKeyInfo{keys::fillAmount, KeyType::Float},      StoredKeyInfo{keys::ItemsUnlocked, KeyType::Int},
 };
 }  // namespace
 

@@ -24,6 +24,12 @@ inline constexpr std::string_view PrivacyPolicy = "PrivacyPolicy";
 inline constexpr std::string_view TotalRatings = "TotalRatings";
 inline constexpr std::string_view MultiStarvane = "Multi-Starvane";
 inline constexpr std::string_view ratePopupCount = "ratePopupCount";
+inline constexpr std::string_view profileNo = "profileNo";
+inline constexpr std::string_view LevelPlayed = "LevelPlayed";
+inline constexpr std::string_view EarnedCoinsMulti = "EarnedCoinsMulti";
+inline constexpr std::string_view LevelStatus = "LevelStatus";
+inline constexpr std::string_view fillAmount = "fillAmount";
+inline constexpr std::string_view ItemsUnlocked = "ItemsUnlocked";
 }  // namespace keys
 
 enum class KeyType { Int, Float, String };

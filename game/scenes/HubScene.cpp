@@ -20,6 +20,7 @@
 #include "game/frontend/SoundIcon.h"
 #include "game/monetization/ads/AvoidAppOpen.h"
 #include "game/scenes/ContestBuild.h"
+#include "game/scenes/HubProfile.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
 
@@ -257,6 +258,7 @@ void BuildHubScene(engine::SceneBuilder& s) {
     BuildSettings(s, canvas, hub);
     BuildPanels(s, canvas, hub);
     s.Object("MainItemsControler", canvas)->AddComponent<MainItemsControler>();
+    BuildHubProfile(s, canvas, hub);
     // The hub is the first screen a launch touches: that touch cancels the app-open ad on load.
     s.Object("AvoidAppOpen")->AddComponent<monetization::AvoidAppOpen>();
 }

@@ -218,7 +218,7 @@ const std::string kWon = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":"i
 const std::string kNoWin = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":null,"value":null})";
 
 std::string ScriptName(const ::testing::TestParamInfo<MatchScript>& info) {
-    static const char* const names[] = {"OneMatch", "ExtraTime", "RewardRoad"};
+    static const char* const names[] = {"OneMatch", "ExtraTime", "RewardRoad", "Profile"};
     return names[info.index];
 }
 
@@ -227,7 +227,12 @@ INSTANTIATE_TEST_SUITE_P(Scripts, MatchScripts,
                                            MatchScript{"extra_time.txt",
                                                        {kNoWin, R"("text":"04")", R"("text":"58")", kWon}},
                                            MatchScript{"reward_road.txt",
-                                                       {R"("key":"longdress_12HeavenlyWedding_Event","type":"int","value":1)"}}),
+                                                       {R"("key":"longdress_12HeavenlyWedding_Event","type":"int","value":1)"}},
+                                           MatchScript{"profile.txt",
+                                                       {R"("text":"Player_1")", R"("text":"Immature")", R"("text":"Anna")",
+                                                        R"("key":"MyId","type":"string","value":"Anna")",
+                                                        R"("key":"PicNo","type":"int","value":2)",
+                                                        R"("key":"PicNo","type":"int","value":1)"}}),
                          ScriptName);
 
 TEST(Executable, TheAdTestScreenPlaysEachFormatOverBothNetworks) {
