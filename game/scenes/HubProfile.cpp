@@ -139,6 +139,7 @@ void BuildHubProfile(engine::SceneBuilder& s, GameObject* canvas, MainSelectionS
     Opens(changeAvatar, picker);
     if (auto* items = canvas->Find("MainItemsControler"))
         if (auto* controller = items->GetComponent<MainItemsControler>()) BuildItemShowcase(s, canvas, *controller);
+    BuildHubMilestone(s, canvas);
 }
 
 }  // namespace game

@@ -10,4 +10,7 @@ class MainSelectionScript;
 // panel and the avatar picker; the item showcase and the milestone screen.
 void BuildHubProfile(engine::SceneBuilder& s, engine::GameObject* canvas, MainSelectionScript& hub);
 
+// The milestone screen and its opening button.
+void BuildHubMilestone(engine::SceneBuilder& s, engine::GameObject* canvas);
+
 }  // namespace game
