@@ -20,7 +20,7 @@ constexpr std::array kScenes{
     SceneEntry{"Loading", 2, BuildLoadingScene},
     SceneEntry{"Loading2", 4, BuildLoading2Scene},
     SceneEntry{"Starvane Paint", 5, BuildPlaceholderScene},
-    SceneEntry{"MainMenuOrlen", 6, BuildPlaceholderScene},
+    SceneEntry{"MainMenuOrlen", 6, BuildTitleMenuScene},
     SceneEntry{"MainSelectionOrlen", 7, BuildPlaceholderScene},
     SceneEntry{"SelectionMultiEvents", 8, BuildPlaceholderScene},
     SceneEntry{"SelectionFreeMode", 9, BuildPlaceholderScene},

@@ -218,7 +218,7 @@ const std::string kWon = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":"i
 const std::string kNoWin = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":null,"value":null})";
 
 std::string ScriptName(const ::testing::TestParamInfo<MatchScript>& info) {
-    static const char* const names[] = {"OneMatch", "ExtraTime", "RewardRoad", "Profile"};
+    static const char* const names[] = {"OneMatch", "ExtraTime", "RewardRoad", "Profile", "TitleMenu"};
     return names[info.index];
 }
 
@@ -232,7 +232,9 @@ INSTANTIATE_TEST_SUITE_P(Scripts, MatchScripts,
                                                        {R"("text":"Player_1")", R"("text":"Immature")", R"("text":"Anna")",
                                                         R"("key":"MyId","type":"string","value":"Anna")",
                                                         R"("key":"PicNo","type":"int","value":2)",
-                                                        R"("key":"PicNo","type":"int","value":1)"}}),
+                                                        R"("key":"PicNo","type":"int","value":1)"}},
+                                           MatchScript{"title_menu.txt",
+                                                       {R"("scene":"MainMenuOrlen")", R"("scene":"MainSelectionOrlen")"}}),
                          ScriptName);
 
 TEST(Executable, TheAdTestScreenPlaysEachFormatOverBothNetworks) {
