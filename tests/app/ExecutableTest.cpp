@@ -234,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, MatchScripts,
                                                         R"("key":"PicNo","type":"int","value":2)",
                                                         R"("key":"PicNo","type":"int","value":1)"}},
                                            MatchScript{"title_menu.txt",
-                                                       {R"("scene":"MainMenuOrlen")", R"("scene":"MainSelectionOrlen")"}}),
+                                                       {R"("scene":"MainMenuOrlen")", R"("scene":"MainSelectionOrlen")", R"("scene":"Starvane")",
+                                                        R"("scene":"Multi-Starvane")"}}),
                          ScriptName);
 
 TEST(Executable, TheAdTestScreenPlaysEachFormatOverBothNetworks) {
