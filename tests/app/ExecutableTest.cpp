@@ -218,7 +218,7 @@ const std::string kWon = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":"i
 const std::string kNoWin = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":null,"value":null})";
 
 std::string ScriptName(const ::testing::TestParamInfo<MatchScript>& info) {
-    static const char* const names[] = {"OneMatch", "ExtraTime", "RewardRoad", "Profile", "TitleMenu"};
+    static const char* const names[] = {"OneMatch", "ExtraTime", "RewardRoad", "Profile", "TitleMenu", "Items"};
     return names[info.index];
 }
 
@@ -235,7 +235,11 @@ INSTANTIATE_TEST_SUITE_P(Scripts, MatchScripts,
                                                         R"("key":"PicNo","type":"int","value":1)"}},
                                            MatchScript{"title_menu.txt",
                                                        {R"("scene":"MainMenuOrlen")", R"("scene":"MainSelectionOrlen")", R"("scene":"Starvane")",
-                                                        R"("scene":"Multi-Starvane")"}}),
+                                                        R"("scene":"Multi-Starvane")"}},
+                                           MatchScript{"items.txt",
+                                                       {R"("text":"66")", R"("key":"fillAmount","type":"float","value":0.99)",
+                                                        R"("key":"LevelStatus","type":"int","value":1)",
+                                                        R"("key":"LevelStatus","type":"int","value":10)"}}),
                          ScriptName);
 
 TEST(Executable, TheAdTestScreenPlaysEachFormatOverBothNetworks) {
