@@ -29,6 +29,9 @@ constexpr std::array kShared{
     StoredKeyInfo{keys::CakeDecocard, KeyType::Int},      StoredKeyInfo{keys::isInvetationCardHasValue, KeyType::Int},
     StoredKeyInfo{keys::isFlowerCardHasValue, KeyType::Int}, StoredKeyInfo{keys::isCakeCardHasValue, KeyType::Int},
     StoredKeyInfo{keys::AddWelcomeGift, KeyType::Int},
+    StoredKeyInfo{keys::profileNo, KeyType::Int},         StoredKeyInfo{keys::LevelPlayed, KeyType::Int},
+    StoredKeyInfo{keys::EarnedCoinsMulti, KeyType::Int},  StoredKeyInfo{keys::LevelStatus, KeyType::Int},
+    StoredKeyInfo{keys::fillAmount, KeyType::Float},      StoredKeyInfo{keys::ItemsUnlocked, KeyType::Int},
 };
 }  // namespace
 

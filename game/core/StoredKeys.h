@@ -43,6 +43,12 @@ inline constexpr std::string_view isInvetationCardHasValue = "isInvetationCardHa
 inline constexpr std::string_view isFlowerCardHasValue = "isFlowerCardHasValue";
 inline constexpr std::string_view isCakeCardHasValue = "isCakeCardHasValue";
 inline constexpr std::string_view AddWelcomeGift = "AddWelcomeGift";
+inline constexpr std::string_view profileNo = "profileNo";
+inline constexpr std::string_view LevelPlayed = "LevelPlayed";
+inline constexpr std::string_view EarnedCoinsMulti = "EarnedCoinsMulti";
+inline constexpr std::string_view LevelStatus = "LevelStatus";
+inline constexpr std::string_view fillAmount = "fillAmount";
+inline constexpr std::string_view ItemsUnlocked = "ItemsUnlocked";
 }  // namespace keys
 
 enum class KeyType { Int, Float, String };

@@ -54,7 +54,7 @@ void SetScreenSprites(UIControler& ui) {
     ui.PremuimTag = SceneSprite("ui/tag_primium", {50, 50});
     ui.ColorTick = SceneSprite("ui/tick_on", {30, 30});
     ui.NonColorTick = SceneSprite("ui/tick_off", {30, 30});
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= 16; ++i)  // the same 16 avatars as the hub, "PicNo" indexes them all
         ui.MyProfilePhotos.push_back(SceneSprite("profile/pic_" + std::to_string(i), {120, 120}));
 }
 

@@ -22,6 +22,7 @@
 #include "game/scenes/HubTimedGifts.h"
 #include "game/scenes/SceneEffects.h"
 #include "game/scenes/HubEventLocks.h"
+#include "game/scenes/HubProfile.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
 
@@ -222,6 +223,7 @@ void BuildHubScene(engine::SceneBuilder& s) {
     BuildWelcomeGift(s, canvas, hub);
     s.Object("MainItemsControler", canvas)->AddComponent<MainItemsControler>();
     BuildHubTimedGifts(s, canvas);
+    BuildHubProfile(s, canvas, hub);
     // The hub is the first screen a launch touches: that touch cancels the app-open ad on load.
     s.Object("AvoidAppOpen")->AddComponent<monetization::AvoidAppOpen>();
     PlaceHubEffects(s, canvas);

@@ -18,6 +18,7 @@
 #include "game/monetization/ads/RewardedAdAdapter.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/RewardBuild.h"
+#include "game/scenes/ItemsBuild.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
 
@@ -147,12 +148,7 @@ void BuildEffects(engine::SceneBuilder& s, GameObject* panelObj, GiftBoxScript2&
 void BuildHandOffs(engine::SceneBuilder& s, GameObject* canvas, GiftBoxScript2& panel) {
     panel.Treasure_Hunt = BuildTreasureHunt(s, canvas);
 
-    GameObject* items = Hidden(s.Panel(canvas, "UnlockItemPanel", {0, 0}, {900, 900}));
-    auto& itemOffer = items->AddComponent<UnlockItemPanel>();
-    GameObject* next = s.Button(items, "UnlockItemNextBtn", {0, -350}, {300, 110});
-    s.OnClick(next, itemOffer, "NextBtn");
-    Label(s, next, "Next");
-    panel.UnlockItemPanel = items;
+    panel.UnlockItemPanel = BuildItemOffer(s, canvas);
 
     GameObject* avatar = Hidden(s.Panel(canvas, "UnlockAvatarPanel", {0, 0}, {900, 1000}));
     panel.UnlockAvatarPanel = avatar;
