@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 
 namespace app {
@@ -64,7 +65,7 @@ SDL_FRect SceneRenderer::Quad::bounds() const {
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SDL_Window* surfaceWindow, const std::filesystem::path& font)
-    : renderer_(renderer), surfaceWindow_(surfaceWindow), text_(renderer, font) {
+    : renderer_(renderer), surfaceWindow_(surfaceWindow), text_(renderer, font), pictures_(std::make_unique<PictureCache>()) {
     vertices_.resize(4);
 }
 
@@ -184,6 +185,7 @@ void SceneRenderer::DrawSprites(const engine::Camera* camera) {
         const Vec2 native = sr.sprite.nativeSize;
         const float ppu = sr.pixelsPerUnit > 0 ? sr.pixelsPerUnit : 100;
         const Quad q = SpriteQuad(*item.object, native * (1 / ppu), *camera);
+        if (DrawPicture(&sr, sr.sprite, q, 1, ToRgba8(engine::Color::White(), sr.color, 1))) continue;
         const Rgba8 c = ToRgba8(PlaceholderColor(sr.sprite.name), sr.color, 1);
         FillQuad(q, c);
         DrawLabel(&sr, sr.sprite.name, q, float(c.a) / 255);
@@ -200,13 +202,14 @@ SceneRenderer::ImageLook SceneRenderer::LookOf(const engine::UiDrawItem& item, c
     look.button = isButton;
     if (isButton) tint = Times(tint, !look.pressable ? kDisabledTint : button == pressed ? kPressedTint : engine::Color::White());
     look.color = ToRgba8(PlaceholderColor(image.sprite.name), tint, item.alpha);
+    look.tint = ToRgba8(engine::Color::White(), tint, item.alpha);
     return look;
 }
 
 bool SceneRenderer::HidesAllBelow(const engine::UiDrawItem& item, const engine::Button* pressed) const {
     if (!item.image || item.image->fillAmount() < 1 || item.clip) return false;
     const Quad q = UiQuad(*item.object, 1);
-    if (!q.axisAligned() || LookOf(item, pressed).color.a != 255) return false;
+    if (!q.axisAligned() || LookOf(item, pressed).color.a != 255 || !PictureOpaque(item)) return false;
     const SDL_FRect b = q.bounds();
     return b.x <= float(viewport_.x) && b.y <= float(viewport_.y) && b.x + b.w >= float(viewport_.x + viewport_.w) &&
            b.y + b.h >= float(viewport_.y + viewport_.h);
@@ -215,7 +218,7 @@ bool SceneRenderer::HidesAllBelow(const engine::UiDrawItem& item, const engine::
 bool SceneRenderer::OpaqueArea(const engine::UiDrawItem& item, const engine::Button* pressed, SDL_Rect& area) const {
     if (!item.image || item.image->fillAmount() <= 0 || LookOf(item, pressed).color.a != 255) return false;
     const Quad q = UiQuad(*item.object, item.image->fillAmount());
-    if (!q.axisAligned()) return false;
+    if (!q.axisAligned() || !PictureOpaque(item)) return false;
     const SDL_Rect whole = PixelsOf(q.bounds()), clip = ClipRectOf(item.clip);
     return SDL_IntersectRect(&whole, &clip, &area);
 }
@@ -233,6 +236,7 @@ void SceneRenderer::DrawImage(const engine::UiDrawItem& item, const engine::Butt
     const ImageLook look = LookOf(item, pressed);
     const Rgba8 c = look.color;
     if (c.a == 0) return;
+    if (DrawPicture(&image, image.sprite, UiQuad(*item.object, 1), image.fillAmount(), look.tint)) return;
     if (image.fillAmount() > 0) FillQuad(UiQuad(*item.object, image.fillAmount()), c);
     const Quad whole = UiQuad(*item.object, 1);
     if (look.pressable) OutlineQuad(whole, {kPressableEdge.r, kPressableEdge.g, kPressableEdge.b, uint8_t(kPressableEdge.a * c.a / 255)});
@@ -313,6 +317,7 @@ void SceneRenderer::Draw(engine::Engine& engine, const PointerHint& pointer) {
 
     SDL_Surface* surface = surfaceWindow_ ? SDL_GetWindowSurface(surfaceWindow_) : nullptr;
     pixels_.Begin(surface && surface->w == w && surface->h == h ? surface : nullptr);
+    pictures_->UseAssets(engine.resources().root());
     SetClip({0, 0, w, h});
     SDL_RenderFlush(renderer_);
     FillBars(w, h);
@@ -345,6 +350,7 @@ void SceneRenderer::Draw(engine::Engine& engine, const PointerHint& pointer) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);  // the frame is drawn here, not when it is shown
     text_.EndFrame();
+    pictures_->EndFrame();
 }
 
 }  // namespace app

@@ -2,11 +2,13 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "app/window/Letterbox.h"
 #include "app/window/Occluders.h"
+#include "app/window/PictureCache.h"
 #include "app/window/PixelTarget.h"
 #include "app/window/Placeholder.h"
 #include "app/window/TextPainter.h"
@@ -44,6 +46,7 @@ public:
     const Letterbox& letterbox() const { return box_; }
     const engine::DrawList& drawList() const { return list_; }
     TextPainter& text() { return text_; }
+    PictureCache& pictures() { return *pictures_; }
 
 private:
     // A rect's corners in window pixels: lower-left, lower-right, upper-right, upper-left.
@@ -58,6 +61,7 @@ private:
     void OutlineQuad(const Quad& q, Rgba8 c);
     struct ImageLook {
         Rgba8 color;
+        Rgba8 tint;  // the image's tint and fade alone, for a picture
         bool pressable = false;
         bool button = false;
     };
@@ -77,6 +81,11 @@ private:
     void DrawLabel(const void* owner, const std::string& name, const Quad& q, float alpha);
     void ClipTo(const engine::UiDrawItem& item);
     const engine::Button* PressedButton(const PointerHint& pointer) const;
+    // Pictures (ScenePictures.cpp): the sprite's picture scaled to the quad, when it has one.
+    bool DrawPicture(const void* owner, const engine::Sprite& sprite, const Quad& whole, float fill, Rgba8 tint);
+    bool PictureOpaque(const engine::UiDrawItem& item) const;
+    void BlitPicture(SDL_Surface* picture, const SDL_FRect& box, float fill, Rgba8 tint);
+    void RenderPicture(SDL_Texture* picture, const Quad& whole, float fill, Rgba8 tint);
 
     void SetClip(const SDL_Rect& clip);
     void FillRect(const SDL_Rect& r, Rgba8 c);
@@ -94,6 +103,7 @@ private:
     const engine::GameObject* clipOwner_ = nullptr;
     bool clipSet_ = false;
     std::vector<SDL_Vertex> vertices_;
+    std::unique_ptr<PictureCache> pictures_;
 };
 
 }  // namespace app
