@@ -22,16 +22,6 @@ void Bound(int& w, int& h) {
     w = std::max(1, int(w * shrink)), h = std::max(1, int(h * shrink));
 }
 
-bool AllSolid(const SDL_Surface* s) {
-    const auto* bytes = static_cast<const uint8_t*>(s->pixels);
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(bytes + size_t(y) * size_t(s->pitch));
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] >> 24) != 0xFF) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 PictureCache::Raster::~Raster() {
@@ -108,7 +98,8 @@ std::shared_ptr<PictureCache::Raster> PictureCache::Draw(const PictureCatalogue:
     r->surface = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(drawn);
     if (!r->surface) return r;
-    r->opaque = AllSolid(r->surface);
+    r->areas = MeasurePicture(r->surface);
+    r->opaque = r->areas.solid.w == r->surface->w && r->areas.solid.h == r->surface->h;
     SDL_SetSurfaceBlendMode(r->surface, SDL_BLENDMODE_BLEND);
     return r;
 }

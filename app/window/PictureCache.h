@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/window/PictureCatalogue.h"
+#include "app/window/PicturePixels.h"
 #include "engine/ui/Sprite.h"
 
 namespace app {
@@ -30,6 +31,7 @@ public:
         SDL_Surface* surface = nullptr;  // ARGB8888; null when the template failed
         SDL_Texture* texture = nullptr;  // made on first use by the renderer's own path
         bool opaque = false;             // every pixel solid, so it hides what lies below
+        PictureAreas areas;
         uint64_t lastFrame = 0;
         ~Raster();
     };

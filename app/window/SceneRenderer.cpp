@@ -218,9 +218,10 @@ bool SceneRenderer::HidesAllBelow(const engine::UiDrawItem& item, const engine::
 bool SceneRenderer::OpaqueArea(const engine::UiDrawItem& item, const engine::Button* pressed, SDL_Rect& area) const {
     if (!item.image || item.image->fillAmount() <= 0 || LookOf(item, pressed).color.a != 255) return false;
     const Quad q = UiQuad(*item.object, item.image->fillAmount());
-    if (!q.axisAligned() || !PictureOpaque(item)) return false;
-    const SDL_Rect whole = PixelsOf(q.bounds()), clip = ClipRectOf(item.clip);
-    return SDL_IntersectRect(&whole, &clip, &area);
+    if (!q.axisAligned()) return false;
+    SDL_Rect whole = PixelsOf(q.bounds());
+    const SDL_Rect clip = ClipRectOf(item.clip);
+    return NarrowToSolid(item, whole) && SDL_IntersectRect(&whole, &clip, &area);
 }
 
 void SceneRenderer::CollectOccluders(size_t from, const engine::Button* pressed) {
@@ -236,7 +237,10 @@ void SceneRenderer::DrawImage(const engine::UiDrawItem& item, const engine::Butt
     const ImageLook look = LookOf(item, pressed);
     const Rgba8 c = look.color;
     if (c.a == 0) return;
-    if (DrawPicture(&image, image.sprite, UiQuad(*item.object, 1), image.fillAmount(), look.tint)) return;
+    if (DrawPicture(&image, image.sprite, UiQuad(*item.object, 1), image.fillAmount(), look.tint)) {
+        if (look.button) DrawCaption(item, UiQuad(*item.object, 1), float(c.a) / 255);
+        return;
+    }
     if (image.fillAmount() > 0) FillQuad(UiQuad(*item.object, image.fillAmount()), c);
     const Quad whole = UiQuad(*item.object, 1);
     if (look.pressable) OutlineQuad(whole, {kPressableEdge.r, kPressableEdge.g, kPressableEdge.b, uint8_t(kPressableEdge.a * c.a / 255)});

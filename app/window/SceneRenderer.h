@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/window/Letterbox.h"
@@ -83,9 +85,12 @@ private:
     const engine::Button* PressedButton(const PointerHint& pointer) const;
     // Pictures (ScenePictures.cpp): the sprite's picture scaled to the quad, when it has one.
     bool DrawPicture(const void* owner, const engine::Sprite& sprite, const Quad& whole, float fill, Rgba8 tint);
+    const PictureCache::Raster* PictureOf(const engine::UiDrawItem& item) const;
     bool PictureOpaque(const engine::UiDrawItem& item) const;
-    void BlitPicture(SDL_Surface* picture, const SDL_FRect& box, float fill, Rgba8 tint);
+    bool NarrowToSolid(const engine::UiDrawItem& item, SDL_Rect& area) const;
+    void BlitPicture(PictureCache::Raster& picture, const SDL_FRect& box, float fill, Rgba8 tint);
     void RenderPicture(SDL_Texture* picture, const Quad& whole, float fill, Rgba8 tint);
+    void DrawCaption(const engine::UiDrawItem& item, const Quad& whole, float alpha);
 
     void SetClip(const SDL_Rect& clip);
     void FillRect(const SDL_Rect& r, Rgba8 c);
@@ -104,6 +109,10 @@ private:
     bool clipSet_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::unique_ptr<PictureCache> pictures_;
+    struct Caption {
+        std::string name, words;  // the button's object name, and what it says
+    };
+    std::unordered_map<const void*, Caption> captions_;  // pictured buttons' words, by their image
 };
 
 }  // namespace app
