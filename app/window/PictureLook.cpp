@@ -197,7 +197,8 @@ TemplateVars LookOf(std::string_view spriteName, const LookSource& source, doubl
     v.numbers.insert({{"w", width},
                  {"h", height},
                  {"n", n},
-                 {"style", double((n + int(h % 3u)) % 3)},
+                 // Past a whole round of colours the styles move on, so no two items match.
+                 {"style", double((n + int(h % 3u) + std::max(0, n - 1) / int(count) * (count % 3 == 1 ? 1 : 2)) % 3)},
                  {"pattern", double((n * 3 + int(h % 4u)) % 4)},
                  {"trim", double((n + int((h >> 4) % 4u)) % 4)}});
     const uint32_t seed = Fnv1a(spriteName);
