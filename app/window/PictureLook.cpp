@@ -193,7 +193,7 @@ TemplateVars LookOf(std::string_view spriteName, const LookSource& source, doubl
     // What the templates' optional numbers are when an entry leaves them out.
     v.numbers = {{"inset", 0}, {"opacity", 1}, {"fill", 0},  {"icon", 0},   {"torso", 1},  {"short", 0},
                  {"bodice", 1}, {"layers", 0}, {"flowers", 0}, {"kind", 0}, {"boy", 0},    {"motif", 0},
-                 {"frame", 1},  {"len", 470},  {"spread", 250}, {"ring", 0}};
+                 {"frame", 1},  {"len", 470},  {"spread", 250}, {"ring", 0}, {"legs", 1}};
     v.numbers.insert({{"w", width},
                  {"h", height},
                  {"n", n},
