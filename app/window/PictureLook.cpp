@@ -174,6 +174,8 @@ struct Markup {
 
 }  // namespace
 
+double IconCentre(double width, double height) { return width > 2.5 * height ? height * 0.6 : width / 2; }
+
 int NumberOf(std::string_view name) {
     size_t end = name.size(), start = end;
     while (start > 0 && std::isdigit(static_cast<unsigned char>(name[start - 1]))) --start;
@@ -194,7 +196,8 @@ TemplateVars LookOf(std::string_view spriteName, const LookSource& source, doubl
     v.numbers = {{"inset", 0}, {"opacity", 1}, {"fill", 0},  {"icon", 0},   {"torso", 1},  {"short", 0},
                  {"bodice", 1}, {"layers", 0}, {"flowers", 0}, {"kind", 0}, {"boy", 0},    {"motif", 0},
                  {"frame", 1},  {"len", 470},  {"spread", 250}, {"ring", 0}, {"legs", 1}};
-    v.numbers.insert({{"w", width},
+    v.numbers.insert({{"icx", IconCentre(width, height)},
+                      {"w", width},
                  {"h", height},
                  {"n", n},
                  // Past a whole round of colours the styles move on, so no two items match.

@@ -20,6 +20,9 @@ struct LookSource {
 // The number at the end of a sprite's name ("bride/hair_07" is 7); 0 when there is none.
 int NumberOf(std::string_view spriteName);
 
+// Where a button's mark sits across it: in the middle, or at the left of a wide button.
+double IconCentre(double width, double height);
+
 // The variables of one sprite's picture: its size (w, h), its number (n), the choices made
 // from its family and number (style 0-2, pattern 0-3: plain, dots, pleats, flowers; trim
 // 0-3: none, lace, beads, ribbon), three fixed fractions (r1-r3) and its colours (main,

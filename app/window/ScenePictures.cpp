@@ -104,10 +104,16 @@ void SceneRenderer::RenderPicture(SDL_Texture* picture, const Quad& whole, float
 }
 
 void SceneRenderer::DrawCaption(const engine::UiDrawItem& item, const Quad& whole, float alpha) {
-    // Only a plain button says nothing by itself: marked ones (a tick, a house, a cross) do.
+    // A plain button says nothing by itself, nor does a wide one beside its mark; a small
+    // marked one (a tick, a house, a cross) does.
     const engine::Image& image = *item.image;
     const PictureCatalogue::Entry* entry = pictures_->catalogue().Find(image.sprite.name);
-    if (!entry || entry->templateName != "button" || entry->look.numbers.count("icon") || !whole.axisAligned()) return;
+    if (!entry || entry->templateName != "button" || !whole.axisAligned()) return;
+    const SDL_FRect box = whole.bounds();
+    const auto icon = entry->look.numbers.find("icon");
+    const bool marked = icon != entry->look.numbers.end() && icon->second != 0;
+    const bool besideMark = marked && IconCentre(box.w, box.h) < box.w / 2;
+    if (marked && !besideMark) return;
     auto it = captions_.find(&image);
     if (it == captions_.end() || it->second.name != item.object->name) {
         if (captions_.size() > 1024) captions_.clear();  // images of scenes long gone
@@ -116,18 +122,20 @@ void SceneRenderer::DrawCaption(const engine::UiDrawItem& item, const Quad& whol
     }
     const std::string& words = it->second.words;
     if (words.empty()) return;
-    const SDL_FRect box = whole.bounds();
+    // Beside a mark the words take the room right of it.
+    const float left = besideMark ? box.h * 1.05f : 0, room = box.w - left - (besideMark ? box.h * 0.2f : 0);
     TextPainter::Style style;
-    style.pixelSize = std::max(8, int(std::lround(std::min(box.h * 0.36f, box.w * 0.9f / std::max<size_t>(4, words.size()) * 1.8f))));
+    style.pixelSize = std::max(8, int(std::lround(std::min(box.h * 0.36f, room * 0.9f / std::max<size_t>(4, words.size()) * 1.8f))));
     style.color = {255, 255, 255, uint8_t(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255))};
     if (style.color.a == 0) return;
     if (!pixels_.ok()) {
-        if (!Hidden(box, 0)) text_.DrawCentred({&image, 3}, words, style, box, 0);
+        const SDL_FRect area{box.x + left, box.y, room, box.h * 0.9f};
+        if (!Hidden(box, 0)) text_.DrawCentred({&image, 3}, words, style, area, 0);
         return;
     }
     const AlphaMask mask = text_.Mask({&image, 3}, words, style);
     if (mask.empty()) return;
-    const int x = int(box.x + (box.w - float(mask.w)) * 0.5f), y = int(box.y + (box.h - float(mask.h)) * 0.45f);
+    const int x = int(box.x + left + (room - float(mask.w)) * 0.5f), y = int(box.y + (box.h - float(mask.h)) * 0.45f);
     const std::span<const SDL_Rect> parts = Seen({x, y, mask.w, mask.h});
     if (parts.empty()) return;
     SDL_RenderFlush(renderer_);
