@@ -10,7 +10,9 @@
 #include "app/window/Placeholder.h"
 #include "engine/SceneManager.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "game/core/DressUp.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MakeUpFamilies.h"
@@ -188,6 +190,24 @@ TEST_F(PicturesInTheWindow, AnImageShowsItsPictureAndWhatItsClearCornersLeaveSho
     const auto shot = TempFile("picture.png");
     ASSERT_TRUE(window->SaveScreenshot(shot));
     EXPECT_TRUE(LooksDrawn(ReadPng(shot)));
+}
+
+// A turned image and a world sprite go through the renderer's own path, with textures.
+TEST_F(PicturesInTheWindow, TurnedImagesAndWorldSpritesShowTheirPicturesToo) {
+    s.Camera("Main Camera", 5, {0, 0, -10});
+    s.SpriteObject(nullptr, "Star", {-1.5f, 0, 0}, engine::Sprite{"ui/star_full", {100, 100}});
+    GameObject* canvas = s.Canvas("Canvas", 0);
+    GameObject* coin = s.Image(canvas, "Coin", {300, 0}, {200, 200}, engine::Sprite{"ui/coin", {100, 100}});
+    coin->transform.localRotationZ = 30;
+    Open();
+    e.Step();
+    window->Draw();
+    const SDL_Color star = PixelAt({540 - 1.5f * 192, 960}), gold = PixelAt({840, 960});
+    EXPECT_GT(star.r, 200);  // a yellow star, not the camera's backdrop
+    EXPECT_GT(star.g, 150);
+    EXPECT_LT(star.b, 120);
+    EXPECT_GT(gold.r, 200);  // the coin's gold
+    EXPECT_LT(gold.b, 150);
 }
 
 TEST_F(PicturesInTheWindow, ASpriteTheCatalogueLacksKeepsItsPlainBoxAndIsLoggedOnce) {
