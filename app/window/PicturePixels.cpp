@@ -18,11 +18,16 @@ inline uint32_t* Row(SDL_Surface* s, int y) {
     return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
 }
 
-inline uint32_t Over(uint32_t dst, uint32_t src, int a, bool targetAlpha) {
-    const int keep = 255 - a;
-    auto mix = [&](int shift) { return uint32_t(Div255(int((src >> shift) & 255u) * a + int((dst >> shift) & 255u) * keep)) << shift; };
-    const uint32_t da = targetAlpha ? uint32_t(a + Div255(int(dst >> 24) * keep)) << 24 : 0u;
-    return mix(16) | mix(8) | mix(0) | da;
+// src over dst at coverage a (1-254): red and blue mixed side by side in one multiply, green
+// in another, each rounded as x / 255.
+inline uint32_t Over(uint32_t dst, uint32_t src, uint32_t a, bool targetAlpha) {
+    const uint32_t keep = 255 - a;
+    uint32_t rb = (src & 0xFF00FFu) * a + (dst & 0xFF00FFu) * keep + 0x800080u;
+    uint32_t g = (src & 0x00FF00u) * a + (dst & 0x00FF00u) * keep + 0x008000u;
+    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    g = ((g + ((g >> 8) & 0x00FF00u)) >> 8) & 0x00FF00u;
+    const uint32_t da = targetAlpha ? uint32_t(int(a) + Div255(int(dst >> 24) * int(keep))) << 24 : 0u;
+    return rb | g | da;
 }
 
 // Columns [x0, x1) of one row, blended.
@@ -32,7 +37,7 @@ void BlendSpan(const uint32_t* src, uint32_t* dst, int x0, int x1, int fade, boo
         int a = int(p >> 24);
         if (a == 0) continue;
         if (fade != 255) a = Div255(a * fade);
-        dst[x] = a == 255 ? p : Over(dst[x], p, a, targetAlpha);
+        dst[x] = a == 255 ? p : Over(dst[x], p, uint32_t(a), targetAlpha);
     }
 }
 

@@ -237,3 +237,32 @@ TEST_F(PicturesInTheWindow, ASteadyFrameDrawsNoPictureAgain) {
 
 }  // namespace
 }  // namespace windowtest
+
+namespace windowtest {
+namespace {
+
+// Clear pixels leave the target, solid ones replace it, the rest blend, faded as asked.
+TEST(PicturePixels, PutsClearSolidAndSeeThroughPixels) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 4, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 6, 1, 32, SDL_PIXELFORMAT_RGB888);
+    ASSERT_TRUE(picture && target);
+    auto* p = static_cast<uint32_t*>(picture->pixels);
+    p[0] = 0x00FFFFFF, p[1] = 0xFFFF0000, p[2] = 0x800000FF, p[3] = 0xFF00FF00;
+    const app::PictureAreas areas = app::MeasurePicture(picture);
+    ASSERT_EQ(areas.runs.size(), 3u);  // solid red, see-through blue, solid green
+    auto put = [&](uint8_t fade, SDL_Rect clip) {
+        SDL_FillRect(target, nullptr, 0x808080);
+        app::PutPicture(picture, areas, target, 1, 0, clip, fade);
+        std::vector<uint32_t> out(6);
+        for (int i = 0; i < 6; ++i) out[size_t(i)] = static_cast<uint32_t*>(target->pixels)[i] & 0xFFFFFF;
+        return out;
+    };
+    EXPECT_EQ(put(255, {0, 0, 6, 1}), (std::vector<uint32_t>{0x808080, 0x808080, 0xFF0000, 0x4040C0, 0x00FF00, 0x808080}));
+    EXPECT_EQ(put(255, {3, 0, 1, 1}), (std::vector<uint32_t>{0x808080, 0x808080, 0x808080, 0x4040C0, 0x808080, 0x808080}));
+    EXPECT_EQ(put(128, {0, 0, 6, 1})[2], 0xC04040u);  // half faded red over grey
+    SDL_FreeSurface(picture);
+    SDL_FreeSurface(target);
+}
+
+}  // namespace
+}  // namespace windowtest
