@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 
 namespace app {

@@ -32,7 +32,8 @@ struct PointerHint {
 };
 
 // Draws the engine's scene tree, reading it only: world sprites through the main camera,
-// then canvases by sorting order and UI objects by sibling order. Images are placeholders
+// then canvases by sorting order and UI objects by sibling order. A sprite is its picture
+// from the picture catalogue, scaled to its slot (ScenePictures.cpp), else a placeholder
 // (a colour of the sprite's name, its fill and fade, the name small in the corner); texts
 // are text; buttons show whether they can be pressed. The game screen is fitted into the
 // renderer's output with bars around it. Given the window whose surface the software
