@@ -16,6 +16,8 @@ constexpr uint64_t kForgetFrames = 600;
 constexpr uint64_t kSweepEvery = 120;
 // Past this the largest pictures shrink too far to read; a slot that size is drawn scaled.
 constexpr int kMaxSide = 4096;
+// Soft pictures smaller than this are drawn at their size anyway.
+constexpr int kSoftArea = 256 * 256;
 
 void Bound(int& w, int& h) {
     const double shrink = double(kMaxSide) / std::max({w, h, kMaxSide});
@@ -85,11 +87,14 @@ std::shared_ptr<PictureCache::Raster> PictureCache::Draw(const PictureCatalogue:
     auto r = std::make_shared<Raster>();
     r->name = std::string(name), r->w = w, r->h = h, r->lastFrame = frame_;
     const double nw = nativeSize.x > 0 ? nativeSize.x : w, nh = nativeSize.y > 0 ? nativeSize.y : h;
-    const std::string svg = catalogue_.Svg(entry, name, nw, nh, w, h);
+    // A soft picture of some size is drawn smaller and enlarged: the loader's time goes with the area.
+    const bool enlarge = entry.detail < 1 && w * h > kSoftArea;
+    const int dw = enlarge ? std::max(1, int(w * entry.detail)) : w, dh = enlarge ? std::max(1, int(h * entry.detail)) : h;
+    const std::string svg = catalogue_.Svg(entry, name, nw, nh, dw, dh);
     if (svg.empty()) return r;
     ++rasterized_;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
-    SDL_Surface* drawn = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    SDL_Surface* drawn = rw ? IMG_LoadSizedSVG_RW(rw, dw, dh) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!drawn) {
         engine::Log::Error("Pictures: '{}' could not be drawn from its template: {}", name, SDL_GetError());
@@ -97,6 +102,11 @@ std::shared_ptr<PictureCache::Raster> PictureCache::Draw(const PictureCatalogue:
     }
     r->surface = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(drawn);
+    if (r->surface && enlarge) {
+        SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (full && SDL_SoftStretchLinear(r->surface, nullptr, full, nullptr) == 0) std::swap(full, r->surface);
+        if (full) SDL_FreeSurface(full);
+    }
     if (!r->surface) return r;
     r->areas = MeasurePicture(r->surface);
     r->opaque = r->areas.solid.w == r->surface->w && r->areas.solid.h == r->surface->h;

@@ -54,6 +54,11 @@ std::optional<PictureCatalogue::Entry> ReadEntry(const nlohmann::json& j, std::s
         if (!Numbers(j["offset"], o)) return why = "\"offset\" is [dx, dy]", std::nullopt;
         e.offsetX = o[0], e.offsetY = o[1];
     }
+    if (j.contains("detail")) {
+        if (!j["detail"].is_number() || j["detail"].get<double>() <= 0.1 || j["detail"].get<double>() > 1)
+            return why = "\"detail\" is a number above 0.1, at most 1", std::nullopt;
+        e.detail = j["detail"].get<double>();
+    }
     if (j.contains("vars") && j["vars"].is_object())
         for (auto& [k, v] : j["vars"].items()) {
             if (v.is_number()) e.look.numbers[k] = v.get<double>();

@@ -19,7 +19,8 @@ namespace app {
 // height, y up, in the figure's reference pixels), so every layer is drawn in one frame of
 // reference and a dressed bride lines up whichever layers she wears; `frameStep` [dx, n]
 // moves it dx further for each item of a cycle of n, as the layer itself moves; `offset`
-// [dx, dy] moves the drawing inside it. Without a frame a template draws in its sprite's own
+// [dx, dy] moves the drawing inside it; `detail` below 1 draws a soft picture (a backdrop)
+// that much smaller and enlarges it smoothly, a fraction of the time. Without a frame a template draws in its sprite's own
 // box (0 0 w h). Templates are SVG bodies in <assets>/sprites/templates/NAME.svg.
 class PictureCatalogue {
 public:
@@ -30,6 +31,7 @@ public:
         double stepX = 0;
         int stepCycle = 0;
         double offsetX = 0, offsetY = 0;
+        double detail = 1;  // below 1: drawn that much smaller and smoothly enlarged (soft backdrops)
     };
 
     // Reads the catalogue under the assets folder; a missing or malformed one is a logged
