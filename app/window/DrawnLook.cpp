@@ -40,6 +40,7 @@ ImageLook LookOfImage(const engine::UiDrawItem& item, const engine::Button* pres
     look.pressable = isButton && button->IsInteractable() && item.interactable;
     look.button = isButton;
     if (isButton) tint = Times(tint, !look.pressable ? kDisabledTint : button == pressed ? kPressedTint : engine::Color::White());
+    look.tint = ToRgba8(engine::Color::White(), tint, item.alpha);
     look.frame = image.sprite.empty() && Untinted(image.color) && item.object->childCount() > 0;
     if (look.frame) tint.a *= kFrameFill;
     look.color = ToRgba8(PlaceholderColor(image.sprite.name), tint, item.alpha);

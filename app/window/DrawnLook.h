@@ -16,6 +16,7 @@ namespace app {
 // tests can ask what a player sees without reading pixels back.
 struct ImageLook {
     Rgba8 color;          // the fill (a frame's is faint)
+    Rgba8 tint;           // the image's tint and fade alone, for a picture
     bool pressable = false;
     bool button = false;
     bool frame = false;   // a box with no picture of its own that holds other things: an edge
