@@ -105,6 +105,12 @@ void PictureCatalogue::Load(const std::filesystem::path& assetsRoot) {
 const PictureCatalogue::Entry* PictureCatalogue::Find(std::string_view spriteName) const {
     for (const Entry& e : entries_)
         if (PatternFits(e.match, spriteName)) return &e;
+    // An item's icon goes by its bare name (its lock's name too): it is the item's picture.
+    constexpr std::string_view kItems = "items/";
+    if (spriteName.find('/') != std::string_view::npos) return nullptr;
+    for (const Entry& e : entries_)
+        if (std::string_view(e.match).starts_with(kItems) && PatternFits(std::string_view(e.match).substr(kItems.size()), spriteName))
+            return &e;
     return nullptr;
 }
 

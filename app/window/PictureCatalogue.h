@@ -15,6 +15,7 @@ namespace app {
 //   {"pictures": [{"match": "bride/longdress_*", "template": "long_dress", "palette": "dress",
 //                  "family": "longdress", "frame": [0, -60, 600, 980]}, ...]}
 // The first entry whose pattern (`*` any run of characters) fits the name serves it.
+// A bare name (no folder) is an item's icon and is served by its "items/" entry.
 // `frame` is the part of the bride's figure the picture shows (centre x, centre y, width,
 // height, y up, in the figure's reference pixels), so every layer is drawn in one frame of
 // reference and a dressed bride lines up whichever layers she wears; `frameStep` [dx, n]
