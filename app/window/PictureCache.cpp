@@ -11,6 +11,22 @@ namespace {
 
 // A drawer whose size changed this recently is still moving: it keeps the picture it has.
 constexpr uint64_t kSettleFrames = 3;
+
+// A picture's colour at a glance, weighted by cover; a nearly solid one counts as solid.
+Rgba8 AverageColour(const SDL_Surface* picture) {
+    uint64_t r = 0, g = 0, b = 0, a = 0;
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch);
+        for (int x = 0; x < picture->w; ++x) {
+            const uint32_t p = row[x], alpha = p >> 24;
+            r += ((p >> 16) & 0xff) * alpha, g += ((p >> 8) & 0xff) * alpha, b += (p & 0xff) * alpha, a += alpha;
+        }
+    }
+    const uint64_t count = uint64_t(std::max(1, picture->w * picture->h));
+    if (a == 0) return {0, 0, 0, 0};
+    const uint64_t cover = a / count;
+    return {uint8_t(r / a), uint8_t(g / a), uint8_t(b / a), uint8_t(cover >= 230 ? 255 : cover)};
+}
 // Pictures and drawers not drawn for this long are forgotten, looked for this often.
 constexpr uint64_t kForgetFrames = 600;
 constexpr uint64_t kSweepEvery = 120;
@@ -82,6 +98,11 @@ std::shared_ptr<PictureCache::Raster> PictureCache::Exact(std::string_view name,
     return r;
 }
 
+const Rgba8* PictureCache::AverageOf(std::string_view sprite) const {
+    const auto it = averages_.find(sprite);
+    return it == averages_.end() ? nullptr : &it->second;
+}
+
 std::shared_ptr<PictureCache::Raster> PictureCache::Draw(const PictureCatalogue::Entry& entry, std::string_view name,
                                                           engine::Vec2 nativeSize, int w, int h) {
     auto r = std::make_shared<Raster>();
@@ -108,6 +129,7 @@ std::shared_ptr<PictureCache::Raster> PictureCache::Draw(const PictureCatalogue:
         if (full) SDL_FreeSurface(full);
     }
     if (!r->surface) return r;
+    if (!averages_.contains(name)) averages_.emplace(std::string(name), AverageColour(r->surface));
     r->areas = MeasurePicture(r->surface);
     r->opaque = r->areas.solid.w == r->surface->w && r->areas.solid.h == r->surface->h;
     SDL_SetSurfaceBlendMode(r->surface, SDL_BLENDMODE_BLEND);

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/window/DrawnLook.h"
 #include "app/window/PictureCatalogue.h"
 #include "app/window/PicturePixels.h"
 #include "engine/ui/Sprite.h"
@@ -23,7 +24,7 @@ namespace app {
 // scaled, and a new one is drawn once the size has settled. Pictures not shown for a while
 // are dropped. A sprite the catalogue lacks has no picture (its drawer shows the plain box)
 // and is logged once.
-class PictureCache {
+class PictureCache : public PictureColours {
 public:
     struct Raster {
         std::string name;
@@ -51,6 +52,9 @@ public:
     void EndFrame();
     size_t rasterCount() const;
     size_t rasterized() const { return rasterized_; }
+    // The average colour of the sprite's first drawn picture (its cover as alpha; nearly
+    // solid counts as solid); null before one is drawn.
+    const Rgba8* AverageOf(std::string_view sprite) const override;
 
 private:
     struct Slot {
@@ -68,6 +72,7 @@ private:
     std::unordered_map<const void*, Slot> slots_;
     std::map<std::string, std::vector<std::shared_ptr<Raster>>, std::less<>> rasters_;
     std::set<std::string, std::less<>> reported_;
+    std::map<std::string, Rgba8, std::less<>> averages_;
     uint64_t frame_ = 1;
     size_t rasterized_ = 0;
 };

@@ -353,6 +353,7 @@ void SceneRenderer::Draw(engine::Engine& engine, const PointerHint& pointer) {
     SDL_Surface* surface = surfaceWindow_ ? SDL_GetWindowSurface(surfaceWindow_) : nullptr;
     pixels_.Begin(surface && surface->w == w && surface->h == h ? surface : nullptr);
     pictures_->UseAssets(engine.resources().root());
+    UsePictureColours(pictures_.get());
     SetClip({0, 0, w, h});
     SDL_RenderFlush(renderer_);
     FillBars(w, h);
@@ -391,6 +392,7 @@ void SceneRenderer::Draw(engine::Engine& engine, const PointerHint& pointer) {
     SDL_RenderFlush(renderer_);  // the frame is drawn here, not when it is shown
     text_.EndFrame();
     pictures_->EndFrame();
+    UsePictureColours(nullptr);
 }
 
 }  // namespace app
