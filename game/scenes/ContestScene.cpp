@@ -1,6 +1,7 @@
 // The scene data of "Multi-Starvane Events".
 #include "game/scenes/SceneEffects.h"
 #include "game/scenes/ContestScene.h"
+#include "game/scenes/NamedSprites.h"
 
 #include "engine/Engine.h"
 #include "engine/SceneBuilder.h"
@@ -191,7 +192,10 @@ void BuildSounds(ContestBuild& b, GameObject* owner) {
 }
 }  // namespace
 
-engine::Sprite SceneSprite(std::string name, engine::Vec2 nativeSize) { return {std::move(name), nativeSize}; }
+engine::Sprite SceneSprite(std::string name, engine::Vec2 nativeSize) {
+    NoteNamedSprite(name);
+    return {std::move(name), nativeSize};
+}
 
 engine::Animator& AddInOutAnimator(GameObject& go, std::string in, std::string out, float inScale, float outScale,
                                    float length) {
