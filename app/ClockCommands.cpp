@@ -1,5 +1,6 @@
 #include "app/ClockCommands.h"
 
+#include <fmt/format.h>
 #include <charconv>
 #include <cmath>
 
@@ -128,11 +129,8 @@ std::string FormatIso(int64_t unixSeconds, bool utc) {
     int64_t y = 0;
     int m = 0, d = 0;
     CivilFromDays(days, y, m, d);
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%04lld-%02d-%02dT%02lld:%02lld:%02lld%s", static_cast<long long>(y), m, d,
-                  static_cast<long long>(secs / 3600), static_cast<long long>(secs % 3600 / 60),
-                  static_cast<long long>(secs % 60), utc ? "Z" : "");
-    return buf;
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}", y, m, d, secs / 3600, secs % 3600 / 60, secs % 60,
+                       utc ? "Z" : "");
 }
 
 void StartSteppedWallClock(engine::Engine& e, int64_t utcSeconds) {

@@ -218,7 +218,9 @@ TEST_F(GameScenesWindowTest, TheLoaderReadsWhileItFillsAndWhenItAsksForATap) {
     EXPECT_THAT(Unreadable({"Loading..."}), ::testing::IsEmpty());
     EXPECT_NE(ReadableText("Percent"), "(unreadable)");
     for (int i = 0; i < 20 * 60 && !Showing("TapToContinue") && e.scenes().activeSceneName() == "Loading2"; ++i) Frame();
-    if (Showing("TapToContinue")) EXPECT_THAT(Unreadable({"Tap to continue"}), ::testing::IsEmpty());
+    if (Showing("TapToContinue")) {
+        EXPECT_THAT(Unreadable({"Tap to continue"}), ::testing::IsEmpty());
+    }
 }
 
 TEST_F(GameScenesWindowTest, TheVersusIntroShowsBothPlayersTheEventAndTheStart) {

@@ -75,7 +75,9 @@ TEST(CountdownStamp, TheRuleTable) {
         EXPECT_EQ(r.remaining, c.remaining);
         EXPECT_EQ(r.result, c.result);
         EXPECT_EQ(r.finished(), c.finished);
-        if (c.text) EXPECT_EQ(CountdownText(r.finished() ? 0 : r.result), c.text);
+        if (c.text) {
+            EXPECT_EQ(CountdownText(r.finished() ? 0 : r.result), c.text);
+        }
     }
     EXPECT_EQ(EvaluateCountdown(stamps::kMissingStampTicks, now, 8).elapsed, INT_MAX);
 }

@@ -69,7 +69,9 @@ TEST_P(ItemBand, OneResultAddsAThirdCountingOnItsBand) {
     Step(1.0);
     EXPECT_EQ(TextOf(Row(c.text)), std::to_string(c.last));
     for (const char* other : {"lowerText", "MiddleText", "UperText"})
-        if (std::string(other) != c.text) EXPECT_FALSE(Shown(Row(other)));
+        if (std::string(other) != c.text) {
+            EXPECT_FALSE(Shown(Row(other)));
+        }
     EXPECT_EQ(Int("LevelStatus"), c.unlocks ? 3 : 2);
     EXPECT_EQ(Shown("DarkItem") && offer->DarkItem->GetComponent<engine::Image>()->enabled(), !c.unlocks);
     EXPECT_EQ(Shown("NewItemPanelWatchVideoBtn"), !c.unlocks);

@@ -69,7 +69,9 @@ TEST_F(PlacedEffects, LoadingTwoSendsItsEmojisUpAndClearsThemAway) {
     Step(0.9);
     EXPECT_GT(Any("Emoji2")->localPosition().y, -1400);
     Step(3.1);
-    if (Scene() == "Loading2") EXPECT_FALSE(engine().Find("Emojis"));
+    if (Scene() == "Loading2") {
+        EXPECT_FALSE(engine().Find("Emojis"));
+    }
     EXPECT_FALSE(Any("LoadingSparkles") && Any("LoadingSparkles")->activeSelf());
 }
 
