@@ -19,6 +19,8 @@ public:
     RewardedVideoType rewardedVideoType = RewardedVideoType::TempUnlock;
     int unLockOnVideoCount = 0;
     engine::Ref<engine::Text> textToShowCount;
+    // Scene data: a decoration scene's lock keys on its bare name.
+    bool keyOnBareName = false;
 
     void Awake() override;     // the naming, once, before the first key check
     void OnEnable() override;  // the key check
