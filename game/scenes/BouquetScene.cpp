@@ -158,11 +158,14 @@ void BuildEffects(engine::SceneBuilder& s, GameObject* canvas, Bouquetdecoration
     game.FinalParticles->SetActive(false);
     GameObject* sounds = s.Object("Sounds");
     for (int i = 0; i < 2; ++i)
-        game.EffectSounds.push_back(&s.Object("EffectSound_" + std::to_string(i), sounds)->AddComponent<engine::AudioSource>());
+        game.EffectSounds.push_back(&s.Object("EffectSound_" + std::to_string(i), sounds)
+                                         ->AddComponent<engine::AudioSource>(engine::AudioClip{"effect_" + std::to_string(i), 1}));
     for (int i = 0; i < 3; ++i)
-        game.ClickSounds.push_back(&s.Object("ClickSound_" + std::to_string(i), sounds)->AddComponent<engine::AudioSource>());
-    game.BtnClick = &s.Object("BtnClick", sounds)->AddComponent<engine::AudioSource>();
-    game.CelebrationSound = &s.Object("CelebrationSound", sounds)->AddComponent<engine::AudioSource>();
+        game.ClickSounds.push_back(&s.Object("ClickSound_" + std::to_string(i), sounds)
+                                        ->AddComponent<engine::AudioSource>(engine::AudioClip{"click_" + std::to_string(i), 0.3f}));
+    game.BtnClick = &s.Object("BtnClick", sounds)->AddComponent<engine::AudioSource>(engine::AudioClip{"button_click", 0.3f});
+    game.CelebrationSound =
+        &s.Object("CelebrationSound", sounds)->AddComponent<engine::AudioSource>(engine::AudioClip{"celebration", 2});
 }
 
 void BuildServices(engine::SceneBuilder& s, Bouquetdecoration& game, Checker& checker) {

@@ -115,7 +115,7 @@ GameObject* BuildChestRoom(engine::SceneBuilder& s, GameObject* panel, GameObjec
     chest.ClaimBtn = claim;
     chest.CoinGen = Hidden(s.Object("CoinGen", room));
     auto& sound = s.Object("GifSound", room)->AddComponent<GifSound>();
-    sound.GifOpen = &s.Object("GifOpen", room)->AddComponent<engine::AudioSource>();
+    sound.GifOpen = &s.Object("GifOpen", room)->AddComponent<engine::AudioSource>(engine::AudioClip{"gift_open", 1});
     chest._GifSound = &sound;
     BuildMagnet(s, room);
     GameObject* congo = BuildCongo(s, panel);

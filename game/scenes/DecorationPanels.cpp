@@ -53,7 +53,7 @@ GameObject* BuildCoinLockPanel(engine::SceneBuilder& s, GameObject* canvas, Chec
     Label(s, crossBtn, "Close");
     s.OnClick(crossBtn, checker, cross);
     entrance.CrossBtn = crossBtn;
-    entrance.swapSoung = &s.Object("parchaseSwapSound", panel)->AddComponent<engine::AudioSource>();
+    entrance.swapSoung = &s.Object("parchaseSwapSound", panel)->AddComponent<engine::AudioSource>(engine::AudioClip{"swap", 0.5f});
     return panel;
 }
 

@@ -83,7 +83,7 @@ void BuildShow(engine::SceneBuilder& s, GameObject* panelObj, LevelCompleteForMi
     s.Text(diamonds, "DiamondsEarnWords", {0, 0}, {400, 80}, "+100 coins", 48);
     panel.totalDiamondsEarnBar = diamonds;
     panel.DiamondGenrator = &Hidden(s.Object("DiamondGenrator", panelObj))->AddComponent<PathFollow>();
-    panel.SwapSound = &s.Object("SwapSound", panelObj)->AddComponent<engine::AudioSource>();
+    panel.SwapSound = &s.Object("SwapSound", panelObj)->AddComponent<engine::AudioSource>(engine::AudioClip{"swap", 1});
 }
 
 void BuildBonus(engine::SceneBuilder& s, GameObject* panelObj, LevelCompleteForMinigames& panel,

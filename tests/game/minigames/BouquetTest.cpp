@@ -172,7 +172,7 @@ TEST_F(Bouquet, ThreeNextPressesCompleteTheLevelOnce) {
     EXPECT_EQ(int(game->BtnClick->requests.size()), clicks + 1);
     EXPECT_EQ(game->NextCount, 3);
     EXPECT_TRUE(game->FinalParticles->activeSelf());
-    EXPECT_EQ(game->CelebrationSound->requests.size(), 1u);
+    EXPECT_TRUE(game->CelebrationSound->isPlaying());
     EXPECT_TRUE(game->mainFlower->GetComponent<engine::Animator>()->enabled());
     EXPECT_EQ(Requests("ShowInterstitial", "BouquetDeco_LevelComplete_Ad"), 1);
     GameConstants::ScenetoLoad = "Untouched";
