@@ -1,6 +1,10 @@
 #include "app/Driver.h"
 
+#include <fmt/format.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -34,19 +38,66 @@ CommandLine Split(std::string_view line, std::string& name) {
     return c;
 }
 
-double Number(const std::string& word, const char* what) {
-    try {
-        size_t used = 0;
-        double v = std::stod(word, &used);
-        if (used == word.size() && std::isfinite(v)) return v;
-    } catch (const std::exception&) {
+// A decimal as a script writes it: "2", "-0.5", ".5", "1e-3". No hex, no inf or nan.
+bool IsDecimal(std::string_view w) {
+    size_t i = 0, digits = 0;
+    auto run = [&] {
+        size_t start = i;
+        while (i < w.size() && w[i] >= '0' && w[i] <= '9') ++i;
+        return i - start;
+    };
+    if (i < w.size() && (w[i] == '+' || w[i] == '-')) ++i;
+    digits += run();
+    if (i < w.size() && w[i] == '.') {
+        ++i;
+        digits += run();
     }
-    throw CommandError(std::string(what) + " must be a number, not '" + word + "'");
+    if (digits == 0) return false;
+    if (i < w.size() && (w[i] == 'e' || w[i] == 'E')) {
+        ++i;
+        if (i < w.size() && (w[i] == '+' || w[i] == '-')) ++i;
+        if (run() == 0) return false;
+    }
+    return i == w.size();
 }
+
+double Number(const std::string& word, const char* what) {
+    if (!IsDecimal(word)) throw CommandError(std::string(what) + " must be a number, not '" + word + "'");
+    errno = 0;
+    const double v = std::strtod(word.c_str(), nullptr);
+    // Too small to tell from 0 is 0; too large is a mistake.
+    if (errno == ERANGE && std::fabs(v) >= 1) throw CommandError(std::string(what) + " is too large: '" + word + "'");
+    return v;
+}
+
+// Presses far off the screen are allowed (a release off its edge), within reason.
+constexpr double kMaxPixel = 1e6;
 
 engine::Vec2 Point(const CommandLine& c, const char* cmd) {
     if (c.words.size() != 2) throw CommandError(std::string(cmd) + " takes X Y (screen pixels)");
-    return {float(Number(c.words[0], "X")), float(Number(c.words[1], "Y"))};
+    const double x = Number(c.words[0], "X"), y = Number(c.words[1], "Y");
+    if (std::fabs(x) > kMaxPixel || std::fabs(y) > kMaxPixel)
+        throw CommandError(std::string(cmd) + " takes screen pixels between -1000000 and 1000000");
+    return {float(x), float(y)};
+}
+
+enum class LineRead { Line, TooLong, End };
+
+// One line of at most kMaxScriptLineBytes; a longer one is read to its end and dropped, so
+// its size costs no memory.
+LineRead ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    bool any = false, tooLong = false;
+    for (int c; (c = buf->sbumpc()) != std::char_traits<char>::eof();) {
+        any = true;
+        if (c == '\n') return tooLong ? LineRead::TooLong : LineRead::Line;
+        if (line.size() < kMaxScriptLineBytes) line.push_back(char(c));
+        else tooLong = true;
+    }
+    in.setstate(std::ios::eofbit);
+    if (!any) return LineRead::End;
+    return tooLong ? LineRead::TooLong : LineRead::Line;
 }
 
 Answer PointJson(engine::Vec2 p) { return Answer::array({p.x, p.y}); }
@@ -122,6 +173,7 @@ std::string Driver::Execute(std::string_view line) {
     answer["ok"] = true;
     answer["cmd"] = name;
     auto fail = [&](const std::string& why) {
+        ++failures_;
         Answer error;
         error["ok"] = false;
         error["cmd"] = name;
@@ -135,7 +187,7 @@ std::string Driver::Execute(std::string_view line) {
         if (fields.is_object())
             for (auto& [k, v] : fields.items()) answer[k] = v;
     } catch (const CommandError& e) {
-        return fail(e.what());
+        return fail(e.text());
     } catch (const std::exception& e) {
         engine::Log::Error("Driver command '{}' failed: {}", line, e.what());
         return fail(std::string("failed: ") + e.what());
@@ -143,10 +195,24 @@ std::string Driver::Execute(std::string_view line) {
     return Dump(answer);
 }
 
-void Driver::RunScript(std::istream& in, std::ostream& out) {
-    for (std::string line; !finished() && std::getline(in, line);) {
-        std::string answer = Execute(line);
+void Driver::RunScript(std::istream& in, std::ostream& out, bool stopOnError) {
+    std::string line;
+    for (LineRead read; !finished() && (read = ReadLine(in, line)) != LineRead::End;) {
+        const int failedBefore = failures_;
+        std::string answer;
+        if (read == LineRead::TooLong) {
+            ++failures_;
+            std::string name;
+            Split(line.substr(0, 64), name);
+            answer = Dump(Answer{{"ok", false},
+                                 {"cmd", name},
+                                 {"error", fmt::format("the line is longer than {} bytes and was not run",
+                                                       kMaxScriptLineBytes)}});
+        } else {
+            answer = Execute(line);
+        }
         if (!answer.empty()) out << answer << '\n' << std::flush;
+        if (stopOnError && failures_ > failedBefore) break;
     }
 }
 

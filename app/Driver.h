@@ -23,16 +23,25 @@ struct CommandLine {
 };
 
 // Thrown by a command for a bad argument or a missing object: the answer is an error line.
+// The whole text is kept, also past a NUL that came from the script.
 class CommandError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CommandError(std::string text) : std::runtime_error(text), text_(std::move(text)) {}
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
 };
+
+// The longest script line the driver runs; a longer one gets an error line and is skipped.
+inline constexpr size_t kMaxScriptLineBytes = 64 * 1024;
 
 // The scripted driver: one command a line, one JSON line answered per command.
 //   {"ok":true,"cmd":"text","path":"Canvas/Status","text":"Tapped 1 time"}
 //   {"ok":false,"cmd":"fly","error":"unknown command 'fly'"}
-// A bad command gets its error line and the run goes on. Blank lines and lines starting
-// with '#' are not commands and get no answer. The driver itself knows the engine's
+// A bad command gets its error line and the run goes on (unless told to stop at the first);
+// failures() counts them, so a run can end with a failing exit code. Blank lines and lines
+// starting with '#' are not commands and get no answer. The driver itself knows the engine's
 // commands; AddGameCommands (app/GameCommands.h) adds those of the game's services, and
 // later services add theirs there:
 //   driver.Add("ads", "ads rewarded grant|withhold|none", [](const app::CommandLine& c) {
@@ -52,9 +61,12 @@ public:
 
     // The answer line to one line of a script; empty for a blank or comment line.
     std::string Execute(std::string_view line);
-    // Every line of `in`, each answer on its own line of `out`, until the end or a quit.
-    void RunScript(std::istream& in, std::ostream& out);
+    // Every line of `in`, each answer on its own line of `out`, until the end or a quit (or,
+    // with stopOnError, the first failed command).
+    void RunScript(std::istream& in, std::ostream& out, bool stopOnError = false);
     bool finished() const;
+    // The commands answered "ok":false so far (a line too long counts as one).
+    int failures() const { return failures_; }
 
     engine::Engine& engine() { return engine_; }
     // Fixed steps at the engine's dt, stopping early if the game quits; how many ran.
@@ -72,6 +84,7 @@ private:
     engine::Engine& engine_;
     std::function<void()> quit_;
     bool quitAnswered_ = false;
+    int failures_ = 0;
     std::map<std::string, Command, std::less<>> commands_;
 };
 

@@ -3,6 +3,7 @@
 #include "app/Driver.h"
 #include "engine/Engine.h"
 #include "engine/prefs/PrefsJson.h"
+#include "game/monetization/internet/InternetPanelManager.h"
 #include "platform/Device.h"
 #include "platform/services/OutsideServices.h"
 
@@ -28,7 +29,10 @@ void AddGameCommands(Driver& driver) {
     });
     driver.Add("events", "events",
                [](const CommandLine&) { return Merge(platform::services::OutsideServices::DrainEventsJson()); });
-    driver.Add("net", "net online|offline", [](const CommandLine& c) { return Merge(platform::NetCommandJson(c.rest)); });
+    driver.Add("net", "net online|offline|panel", [](const CommandLine& c) {
+        if (c.rest == "panel") return Answer{{"panel", game::monetization::InternetPanelManager::panelOpen() ? "open" : "closed"}};
+        return Merge(platform::NetCommandJson(c.rest));
+    });
     driver.Add("app", "app pause|resume|background|foreground", [&e](const CommandLine& c) {
         const std::string& what = c.rest;
         if (what == "pause") e.ApplicationPause(true);

@@ -27,7 +27,8 @@ bool ParseDt(const std::string& text, double& out) {
 std::string Usage() {
     return "usage: sorvenna [--headless] [--scene NAME] [--seed N] [--data-dir DIR] [--dt SECONDS]\n"
            "                [--script FILE|-] [--screenshot FILE.png [--frames N] [--press A,B]]\n"
-           "                [--local-web]\n";
+           "                [--local-web] [--ca-file FILE.pem] [--names-url URL] [--stop-on-error]\n"
+           "                [--config NAME=FILE ...]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -47,6 +48,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--local-web") {
             o.localWeb = true;
+        } else if (a == "--stop-on-error") {
+            o.stopOnError = true;
+        } else if (a == "--ca-file") {
+            if (!value(o.caFile)) return std::nullopt;
+        } else if (a == "--names-url") {
+            if (!value(o.namesUrl)) return std::nullopt;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--scene") {
@@ -79,6 +86,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.frames = int(n);
         } else if (a == "--press") {
             if (!value(o.presses)) return std::nullopt;
+        } else if (a == "--config") {
+            if (!value(v)) return std::nullopt;
+            const size_t eq = v.find('=');
+            if (eq == 0 || eq == std::string::npos || eq + 1 == v.size()) {
+                error = "--config takes NAME=FILE (for example InternetPopupSettings=panel.json), not '" + v + "'";
+                return std::nullopt;
+            }
+            o.configs.emplace_back(v.substr(0, eq), v.substr(eq + 1));
         } else if (a == "--script") {
             if (!value(v)) return std::nullopt;
             o.script = v;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ struct Options {
     int frames = 1;
     std::string presses;                // a screenshot's clicks first: names or paths, comma-separated
     bool localWeb = false;              // web requests only to this machine (test runs)
+    // --config NAME=FILE: the configuration asset "Configurations/NAME" read from FILE.
+    std::vector<std::pair<std::string, std::filesystem::path>> configs;
+    std::string caFile;                 // the web client's certificate authorities (PEM); empty: the system's
+    std::string namesUrl;               // the opponent-names list's address; empty: the game's own
+    bool stopOnError = false;           // a script ends at its first failed command
     bool help = false;
 };
 

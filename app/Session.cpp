@@ -1,19 +1,27 @@
 #include "app/Session.h"
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <istream>
 #include <system_error>
 #include <thread>
 
 #include "app/DemoScene.h"
 #include "app/AdCommands.h"
+#include "app/ConsentCommands.h"
 #include "app/Driver.h"
 #include "app/GameCommands.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/resources/Resources.h"
+#include "game/monetization/MonetizationConfigurationsPath.h"
+#include "game/core/OpponentNames.h"
 #include "game/monetization/MonetizationRun.h"
 #include "game/scenes/SceneTable.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/services/OutsideServices.h"
@@ -36,28 +44,43 @@ Session::Session(const Options& options)
     std::error_code ec;
     fs::create_directories(dataDir_ / "files", ec);
     if (ec) engine::Log::Error("The data folder '{}' can't be made: {}", dataDir_.string(), ec.message());
+    // A second run on the folder touches none of its files: it says why and ends at Start.
+    else if (!(lock_ = platform::DataFolderLock::Take(dataDir_, startError_))) engine::Log::Error("{}", startError_);
     else engine::Log::OpenFile(dataDir_ / "sorvenna.log");
     folder_ = std::make_unique<platform::DataFolder>(dataDir_);
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{options.seed, options.dt});
     device_ = std::make_unique<platform::Device>();
-    web_ = std::make_unique<platform::WebClient>(*engine_, platform::WebOptions{.loopbackOnly = options.localWeb});
-    if (!ec) engine_->SetPreferenceStore(engine::OpenSqlitePreferenceStore(dataDir_ / "prefs.db"));
+    // The consent service's values are kept across launches, as a phone keeps them.
+    if (lock_) device_->defaultAppPreferences.SetBackingFile(dataDir_ / "default_app_prefs.json");
+    web_ = std::make_unique<platform::WebClient>(
+        *engine_, platform::WebOptions{.loopbackOnly = options.localWeb, .caFile = options.caFile});
+    game::SetNamesListAddress(options.namesUrl);
+    if (lock_) engine_->SetPreferenceStore(engine::OpenSqlitePreferenceStore(dataDir_ / "prefs.db"));
     platform::services::OutsideServices::SetDataFolder(dataDir_);
     RegisterScenes(engine_->scenes());
 }
 
 Session::~Session() {
+    // The consent service writes into the device's preferences from its thread: let it finish.
+    platform::services::OutsideServices::Ump().WaitForCallbacks();
     web_.reset();
     device_.reset();
     engine_.reset();
     folder_.reset();
-    engine::Log::CloseFile();
+    if (lock_) engine::Log::CloseFile();
+    lock_.reset();
 }
 
 bool Session::Start(std::string& error) {
+    if (!startError_.empty()) {
+        error = startError_;
+        return false;
+    }
+    if (!ApplyConfigurationFiles(error)) return false;
     const std::string scene = options_.scene.empty() ? kFirstScene : options_.scene;
     if (!engine_->scenes().Has(scene)) {
-        error = "there is no scene '" + scene + "'";
+        error = "there is no scene '" + scene + "'; the scenes are:";
+        for (const std::string& name : engine_->scenes().Names()) error += " '" + name + "'";
         engine::Log::Error("Scene '{}' couldn't be loaded because it has not been added to the build settings", scene);
         return false;
     }
@@ -70,13 +93,41 @@ bool Session::Start(std::string& error) {
     return true;
 }
 
+bool Session::ApplyConfigurationFiles(std::string& error) {
+    for (const auto& [name, file] : options_.configs) {
+        if (!game::monetization::IsConfigurationName(name)) {
+            error = "--config: there is no configuration '" + name + "'";
+            return false;
+        }
+        std::ifstream in(file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in && !in.eof()) {
+            error = "--config: can't read '" + file.string() + "'";
+            return false;
+        }
+        auto json = nlohmann::json::parse(text, nullptr, false);
+        if (json.is_discarded() || !json.is_object()) {
+            error = "--config: '" + file.string() + "' is not a JSON object";
+            return false;
+        }
+        engine_->resources().RegisterText(std::string("Configurations/") + name, text);
+        engine::Log::Debug("Configuration '{}' read from '{}' for this run", name, file.string());
+    }
+    return true;
+}
+
 int Session::RunScript(std::istream& in, std::ostream& out) {
+    // A script's run is the same every time: each step waits for the consent service's
+    // thread, so its answers reach the game at a fixed step.
+    engine_->AddPoller([] { platform::services::OutsideServices::Ump().WaitForCallbacks(); });
     Driver driver(*engine_, [this] { Quit(); });
     AddGameCommands(driver);
     AddAdCommands(driver);
-    driver.RunScript(in, out);
+    AddConsentCommands(driver);
+    driver.RunScript(in, out, options_.stopOnError);
     Quit();  // the end of a script is the end of the run
-    return 0;
+    // A script is a check: any command that answered "ok":false fails the run.
+    return driver.failures() > 0 ? 1 : 0;
 }
 
 int Session::RunRealTime(const volatile std::sig_atomic_t& stop) {

@@ -12,6 +12,7 @@ class Engine;
 }
 namespace platform {
 class DataFolder;
+class DataFolderLock;
 class Device;
 class WebClient;
 }  // namespace platform
@@ -34,7 +35,8 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Loads the first scene; false (and why) when the data folder or the scene is unusable.
+    // Loads the first scene; false (and why) when the data folder or the scene is unusable,
+    // or when another run holds the data folder.
     bool Start(std::string& error);
 
     engine::Engine& engine() { return *engine_; }
@@ -42,7 +44,8 @@ public:
     const std::filesystem::path& dataDir() const { return dataDir_; }
     const Options& options() const { return options_; }
 
-    // Drives the run with the commands read from `in`, one answer line each to `out`.
+    // Drives the run with the commands read from `in`, one answer line each to `out`; 1 when
+    // any command answered "ok":false (--stop-on-error ends the script there), else 0.
     int RunScript(std::istream& in, std::ostream& out);
     // Steps at the fixed dt in real time until the game quits or `stop` is set.
     int RunRealTime(const volatile std::sig_atomic_t& stop);
@@ -50,8 +53,14 @@ public:
     void Quit();
 
 private:
+    // Each --config NAME=FILE replaces that configuration asset for the run; a bad one
+    // refuses the start.
+    bool ApplyConfigurationFiles(std::string& error);
+
     Options options_;
     std::filesystem::path dataDir_;
+    std::unique_ptr<platform::DataFolderLock> lock_;
+    std::string startError_;
     std::unique_ptr<platform::DataFolder> folder_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<platform::Device> device_;

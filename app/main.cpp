@@ -1,5 +1,6 @@
 // sorvenna: the game, in a window or headless, optionally driven by a script.
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -7,6 +8,7 @@
 #include "app/Options.h"
 #include "app/Session.h"
 #include "engine/Log.h"
+#include "platform/services/consent/ConsentFormPanel.h"
 
 #if defined(SORVENNA_HAS_WINDOW)
 #include "app/window/ScreenshotPresses.h"
@@ -23,6 +25,8 @@ std::optional<int> PlayInWindow(app::Session& session) {
 #if defined(SORVENNA_HAS_WINDOW)
     const app::Options& o = session.options();
     if (app::WindowAvailable() || !o.screenshot.empty()) {
+        // A person answers the consent form there.
+        platform::services::ShowConsentFormsInWindow(session.engine());
         int code = app::RunWindow(session.engine(), {o.screenshot, o.frames, 0, 0, app::ParsePressList(o.presses)});
         session.Quit();
         return code;
@@ -58,6 +62,11 @@ int main(int argc, char** argv) {
     }
     if (options->script) {
         if (*options->script == "-") return session.RunScript(std::cin, std::cout);
+        std::error_code ec;
+        if (std::filesystem::is_directory(*options->script, ec)) {
+            std::cerr << "sorvenna: the script '" << *options->script << "' is a folder, not a file\n";
+            return 2;
+        }
         std::ifstream file(*options->script);
         if (!file) {
             std::cerr << "sorvenna: can't read the script '" << *options->script << "'\n";

@@ -1,5 +1,7 @@
 #include "engine/SceneManager.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/SceneBuilder.h"
 
@@ -29,6 +31,15 @@ std::string SceneManager::NameOf(int buildIndex) const {
     for (auto& e : entries_)
         if (e.buildIndex == buildIndex) return e.name;
     return {};
+}
+
+std::vector<std::string> SceneManager::Names() const {
+    std::vector<const Entry*> sorted;
+    for (auto& e : entries_) sorted.push_back(&e);
+    std::stable_sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->buildIndex < b->buildIndex; });
+    std::vector<std::string> names;
+    for (auto* e : sorted) names.push_back(e->name);
+    return names;
 }
 
 int SceneManager::activeBuildIndex() const {

@@ -24,6 +24,7 @@ public:
     void Register(std::string name, int buildIndex, SceneBuildFn build);
     bool Has(std::string_view name) const;
     std::string NameOf(int buildIndex) const;
+    std::vector<std::string> Names() const;  // by build index
 
     bool LoadScene(std::string_view name);
     bool LoadScene(int buildIndex);

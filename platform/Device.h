@@ -1,5 +1,7 @@
 #pragma once
+#include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,19 +32,27 @@ struct Resolution {
 
 // The device's default application preferences, where the consent service leaves its
 // values ("IABTCF_PurposeConsents" text, "IABTCF_gdprApplies" integer). A missing key or
-// one of the other type reads the default.
+// one of the other type reads the default. Safe from any thread (the consent service writes
+// from its own); with a backing file they are kept across launches.
 class DefaultAppPreferences {
 public:
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     int GetInt(std::string_view key, int fallback = 0) const;
-    bool Has(std::string_view key) const { return values_.count(key) > 0; }
-    void SetString(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }
-    void SetInt(std::string key, int value) { values_[std::move(key)] = value; }
+    bool Has(std::string_view key) const;
+    void SetString(std::string key, std::string value);
+    void SetInt(std::string key, int value);
     void Delete(std::string_view key);
-    void Clear() { values_.clear(); }
+    void Clear();
+    // Reads the file (a damaged one is a logged error and starts empty) and writes every
+    // later change to it; an empty path keeps them in memory only.
+    void SetBackingFile(std::filesystem::path file);
 
 private:
+    void SaveLocked() const;
+
+    mutable std::mutex mutex_;
     std::map<std::string, std::variant<int, std::string>, std::less<>> values_;
+    std::filesystem::path file_;
 };
 
 // What the device was asked to do, in order.

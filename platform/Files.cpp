@@ -30,6 +30,16 @@ bool IsWithin(const fs::path& inner, const fs::path& outer) {
     return true;
 }
 
+// What the game keeps in the data folder for itself (the store and its log, the logs, the
+// folder lock, the services' files): out of reach of the files API.
+bool IsReserved(const fs::path& p, const fs::path& root) {
+    fs::path rel = p.lexically_relative(root);
+    if (rel.empty() || rel == ".") return false;
+    const std::string first = rel.begin()->string();
+    return first.starts_with("prefs.db") || first.starts_with("sorvenna.log") || first == "sorvenna.lock" ||
+           first == "services";
+}
+
 fs::path Normal(const fs::path& p) {
     fs::path n = p.lexically_normal();
     if (!n.empty() && n.filename().empty()) n = n.parent_path();  // drop a trailing slash
@@ -83,15 +93,20 @@ std::optional<fs::path> DataFolder::Resolve(std::string_view text) const {
     fs::path p(text);
     if (p.is_relative()) p = root_ / "files" / p;
     p = Normal(p);
-    bool inside = IsWithin(p, root_);
-    if (inside) {
-        // A link inside the folder must not lead out of it either.
+    bool inside = IsWithin(p, root_), reserved = inside && IsReserved(p, root_);
+    if (inside && !reserved) {
+        // A link inside the folder must not lead out of it, nor to what the game keeps there.
         std::error_code ec;
-        fs::path real = fs::weakly_canonical(p, ec), realRoot = fs::weakly_canonical(root_, ec);
-        inside = !ec && IsWithin(Normal(real), Normal(realRoot));
+        fs::path real = Normal(fs::weakly_canonical(p, ec)), realRoot = Normal(fs::weakly_canonical(root_, ec));
+        inside = !ec && IsWithin(real, realRoot);
+        reserved = inside && IsReserved(real, realRoot);
     }
     if (!inside) {
         engine::Log::Error("Files: '{}' leads outside the data folder and was refused", text);
+        return std::nullopt;
+    }
+    if (reserved) {
+        engine::Log::Error("Files: '{}' is kept by the game itself and was refused", text);
         return std::nullopt;
     }
     return p;
@@ -121,27 +136,44 @@ bool Files::CreateDirectory(std::string_view path) {
     return true;
 }
 
-bool Files::WriteAllText(std::string_view path, std::string_view text) {
-    auto p = DataFolder::Current().Resolve(path);
-    if (!p) return false;
+bool WriteFileAtomically(const fs::path& file, std::string_view text) {
     static std::atomic<unsigned> counter{0};
-    fs::path temp = p->string() + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++counter);
+    fs::path temp = file.string() + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++counter);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        engine::Log::Error("Files: cannot write '{}': {}", p->string(), std::strerror(errno));
+        engine::Log::Error("Files: cannot write '{}': {}", file.string(), std::strerror(errno));
         return false;
     }
     bool ok = WriteFully(fd, text) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(temp.c_str(), p->c_str()) == 0;
+    int err = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && ::rename(temp.c_str(), file.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
     if (!ok) {
-        int err = errno;
         ::unlink(temp.c_str());
-        engine::Log::Error("Files: writing '{}' failed: {}", p->string(), std::strerror(err));
+        engine::Log::Error("Files: writing '{}' failed: {}; the file is kept as it was", file.string(),
+                           std::strerror(err));
         return false;
     }
-    SyncDirectory(p->parent_path());
+    SyncDirectory(file.parent_path());
     return true;
+}
+
+bool Files::WriteAllText(std::string_view path, std::string_view text) {
+    auto p = DataFolder::Current().Resolve(path);
+    if (!p) return false;
+    // The folder itself is no file: its temporary file would land beside it, outside.
+    std::error_code ec;
+    if (*p == DataFolder::Current().root() || fs::is_directory(*p, ec)) {
+        engine::Log::Error("Files: '{}' is a folder and was not written", p->string());
+        return false;
+    }
+    return WriteFileAtomically(*p, text);
 }
 
 std::optional<std::string> Files::ReadAllText(std::string_view path) {

@@ -23,7 +23,8 @@ public:
     // Absolute text, no trailing slash: "<root>/files".
     std::string persistentDataPath() const;
     // A path made normal (relative ones start at the persistent data path). Nullopt, with a
-    // logged error, when it leads outside the data folder, also through a symbolic link.
+    // logged error, when it leads outside the data folder, also through a symbolic link, or
+    // to what the game keeps there for itself.
     std::optional<std::filesystem::path> Resolve(std::string_view path) const;
 
 private:
@@ -31,7 +32,13 @@ private:
     DataFolder* previous_ = nullptr;
 };
 
-// File calls under the current data folder; every path goes through DataFolder::Resolve.
+// Writes a whole file or nothing: a temporary file beside it, flushed, then renamed over
+// it. On any failure (a full disk) the old file stays and the error is logged. Any thread.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view text);
+
+// File calls under the current data folder; every path goes through DataFolder::Resolve,
+// which also refuses what the game keeps there for itself: the store and its companions
+// ("prefs.db..."), the log ("sorvenna.log"), the folder lock and the services' folder.
 struct Files {
     static bool Exists(std::string_view path);
     static bool DirectoryExists(std::string_view path);

@@ -4,9 +4,12 @@
 
 #include <climits>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/prefs/WalCheck.h"
 
 namespace engine {
 namespace {
@@ -35,6 +38,33 @@ bool IsBusy(int code) {
 bool IsDamage(int code) {
     int primary = code & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+}
+
+// The main file may lag the log by this many commits at most: a log lost while the game
+// is down then costs at most that many steps of changes. Each checkpoint copies what those
+// commits wrote, so the work of one step stays small.
+constexpr int kCommitsPerCheckpoint = 30;
+// SQLite's own checkpoint once the log reaches this many pages, for steps that write a lot.
+constexpr int kAutoCheckpointPages = 64;
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A damaged log found at open is kept aside for a look, then the store goes on with what
+// SQLite could read of it.
+void ReportDamagedLog(const fs::path& file) {
+    const fs::path wal = file.string() + "-wal";
+    std::error_code ec;
+    if (!fs::is_regular_file(wal, ec)) return;
+    WalCheck check = CheckWriteAheadLog(ReadBytes(wal));
+    if (!check.damaged) return;
+    fs::path copy = DamagedStoreName(wal, int64_t(std::time(nullptr)));
+    fs::copy_file(wal, copy, fs::copy_options::overwrite_existing, ec);
+    Log::Error("Preference store: the write-ahead log '{}' is damaged after {} good frames; {} later frames are lost{}",
+               wal.string(), check.goodFrames, check.laterFrames,
+               ec ? "" : fmt::format(" (a copy is kept as '{}')", copy.string()));
 }
 
 // Moves the file and its WAL companions out of the way; false if the main file stays.
@@ -73,9 +103,17 @@ public:
         if (rc != SQLITE_OK) return Fail(rc);
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, 2000);
-        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kSchema})
+        ReportDamagedLog(file_);
+        // A reset log is cut back to nothing, so a log found later holds only this run's frames.
+        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA journal_size_limit=0", kSchema})
             if ((rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)) != SQLITE_OK) return Fail(rc);
+        sqlite3_wal_autocheckpoint(db_, kAutoCheckpointPages);
         if (OpenError e = Load()) return e;
+        // What an earlier run left in the log goes into the main file now. A checkpoint that
+        // can't run (a full disk) leaves the log as it is, still read at the next open.
+        rc = sqlite3_exec(db_, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
+        if (IsDamage(rc)) return Fail(rc);
+        if (rc != SQLITE_OK) Log::Warning("Preference store: the log could not be copied into '{}' ({})", file_.string(), sqlite3_errmsg(db_));
         struct {
             sqlite3_stmt** stmt;
             const char* sql;
@@ -112,6 +150,7 @@ public:
             clearedAll_ = false;
             if (failing_) Log::Warning("Preference store: writing works again");
             failing_ = false;
+            if (++commitsSinceCheckpoint_ >= kCommitsPerCheckpoint) Checkpoint();
             return;
         }
         if (IsDamage(rc)) {
@@ -125,13 +164,18 @@ public:
 
     void Save() override {
         CommitStep();
-        if (!db_) return;
         // With synchronous NORMAL a checkpoint is what reaches the disk for sure.
-        sqlite3_step(checkpoint_);
-        sqlite3_reset(checkpoint_);
+        Checkpoint();
     }
 
 private:
+    void Checkpoint() {
+        if (!db_) return;
+        sqlite3_step(checkpoint_);
+        sqlite3_reset(checkpoint_);
+        commitsSinceCheckpoint_ = 0;
+    }
+
     OpenError Fail(int rc) {
         OpenError e{rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)};
         Close();
@@ -255,6 +299,34 @@ private:
     sqlite3_stmt* clear_ = nullptr;
     sqlite3_stmt* checkpoint_ = nullptr;
     bool failing_ = false;
+    int commitsSinceCheckpoint_ = 0;
+};
+
+// The store of a run whose file could not be opened for a reason other than damage (a full
+// disk, an I/O error, another process): the file stays as it is, and the run keeps its
+// values in memory. Saving says that they are not stored.
+class UnsavedPreferenceStore final : public PreferenceStore {
+public:
+    UnsavedPreferenceStore(fs::path file, std::string why) : file_(std::move(file)), why_(std::move(why)) {}
+    ~UnsavedPreferenceStore() override { Save(); }
+
+    void CommitStep() override {
+        if (!dirty_.empty() || clearedAll_) changed_ = true;
+        dirty_.clear();
+        clearedAll_ = false;
+    }
+    void Save() override {
+        CommitStep();
+        if (!changed_) return;
+        changed_ = false;
+        Log::Error("Preference store: this run's changes were not stored: '{}' could not be opened ({})",
+                   file_.string(), why_);
+    }
+
+private:
+    fs::path file_;
+    std::string why_;
+    bool changed_ = false;
 };
 
 }  // namespace
@@ -275,7 +347,15 @@ std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(const fs::path& file)
     if (IsBusy(e.code)) {
         Log::Error("Preference store: '{}' is in use by another process ({}); values are kept in memory only",
                    file.string(), e.text);
-        return CreateMemoryPreferenceStore();
+        return std::make_unique<UnsavedPreferenceStore>(file, e.text);
+    }
+    // Only a file SQLite calls damaged is set aside: a full disk or an I/O error says nothing
+    // about the file, which a later launch will read whole.
+    if (!IsDamage(e.code)) {
+        Log::Error("Preference store: cannot open '{}' ({}); the file is kept as it is and values are kept in "
+                   "memory only for this run",
+                   file.string(), e.text);
+        return std::make_unique<UnsavedPreferenceStore>(file, e.text);
     }
     Log::Error("Preference store: cannot read '{}' ({})", file.string(), e.text);
     if (SetAside(file)) {
@@ -285,7 +365,7 @@ std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(const fs::path& file)
         Log::Error("Preference store: a clean file could not be made either ({})", e.text);
     }
     Log::Error("Preference store: values are kept in memory only for this run");
-    return CreateMemoryPreferenceStore();
+    return std::make_unique<UnsavedPreferenceStore>(file, e.text);
 }
 
 }  // namespace engine

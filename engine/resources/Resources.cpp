@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -13,6 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uintmax_t kMaxAssetBytes = 16u << 20;
+
+// A picture's side in pixels: finite, not negative, no larger than any texture could be.
+constexpr double kMaxSpriteSide = 65536;
+bool IsSpriteSide(double side) { return std::isfinite(side) && side >= 0 && side <= kMaxSpriteSide; }
 
 #ifdef SORVENNA_ASSETS_DIR
 constexpr const char* kDefaultRoot = SORVENNA_ASSETS_DIR;
@@ -98,7 +103,13 @@ void Resources::LoadCatalogue() {
             Log::Error("Resources: sprite '{}' in the catalogue needs [width, height]", path);
             continue;
         }
-        catalogue_[path] = Vec2(size[0].get<float>(), size[1].get<float>());
+        const double width = size[0].get<double>(), height = size[1].get<double>();
+        if (!IsSpriteSide(width) || !IsSpriteSide(height)) {
+            Log::Error("Resources: sprite '{}' in the catalogue has the size [{}, {}]; sides run from 0 to {} pixels",
+                       path, width, height, kMaxSpriteSide);
+            continue;
+        }
+        catalogue_[path] = Vec2(float(width), float(height));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/OtherChareterData.h"
 #include "game/core/ResultsFigures.h"
+#include "game/core/StoredCounters.h"
 #include "game/core/StoredKeys.h"
 #include "game/core/UIControler.h"
 
@@ -23,7 +24,7 @@ namespace game {
 using engine::Tweens;
 
 namespace {
-void AddInt(std::string_view key, int amount) { engine::Prefs::SetInt(key, engine::Prefs::GetInt(key) + amount); }
+void AddInt(std::string_view key, int amount) { AddToStoredCount(key, amount); }
 
 void PlayOn(engine::GameObject* go, const char* state, bool rebind = false) {
     auto* a = go ? go->GetComponent<engine::Animator>() : nullptr;

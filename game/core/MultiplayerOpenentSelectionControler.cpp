@@ -30,9 +30,25 @@ engine::Routine MultiplayerOpenentSelectionControler::DownloadNames() {
     co_await engine::WaitForOperation{request};
     if (!request->succeeded()) {
         engine::Log::Debug("{}", request->error);
+        FallBackToKeptNames();
         co_return;
     }
     if (KeepDownloaded(request->text)) ShowCharecterInGame();
+    else FallBackToKeptNames();
+}
+
+// Online but without a usable download: the list stored by an earlier visit, else the
+// built-in copy, so the scene never runs with no names at all.
+void MultiplayerOpenentSelectionControler::FallBackToKeptNames() {
+    const std::string stored = engine::Prefs::GetString(GameConstant::SaveJsonData);
+    if (!stored.empty())
+        if (auto names = ParseNames(stored)) {
+            engine::Log::Warning("The names list could not be downloaded; the stored copy is used");
+            playerNames = std::move(*names);
+            return;
+        }
+    engine::Log::Warning("The names list could not be downloaded; the built-in copy is used");
+    ReadAllNames();
 }
 
 // Only a list that parses is written: a damaged download must not replace the last good copy.

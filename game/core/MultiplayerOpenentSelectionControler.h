@@ -42,6 +42,7 @@ public:
 private:
     engine::Routine DownloadNames();
     bool KeepDownloaded(const std::string& text);
+    void FallBackToKeptNames();
 };
 
 }  // namespace game

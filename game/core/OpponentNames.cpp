@@ -23,6 +23,14 @@ struct NamesRecord : Names {
 };
 }  // namespace
 
+namespace {
+const std::string kGameNamesAddress = "https://static.sorvenna.game/opponents/File.txt";
+std::string gNamesAddress = kGameNamesAddress;
+}  // namespace
+
+const std::string& NamesListAddress() { return gNamesAddress; }
+void SetNamesListAddress(std::string address) { gNamesAddress = address.empty() ? kGameNamesAddress : std::move(address); }
+
 std::optional<Names> ParseNames(std::string_view text) {
     auto value = platform::ParseJson(text, {}, "the names list");
     if (!value) return std::nullopt;

@@ -19,6 +19,11 @@ struct Names {
 // The list read from text, or nothing (logged) when the text is not one JSON object.
 std::optional<Names> ParseNames(std::string_view text);
 
+// Where the contest scene downloads the list: the game's own address unless a run set
+// another (`--names-url`, for tests that serve a list from this machine); empty resets it.
+const std::string& NamesListAddress();
+void SetNamesListAddress(std::string address);
+
 // One country type of the opponent: avatars by gender, flags and the shown name.
 struct OponentData {
     std::string UserCountryName;

@@ -9,6 +9,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameConstants.h"
+#include "game/core/StoredCounters.h"
 #include "game/core/StoredKeys.h"
 #include "game/frontend/FrontReports.h"
 #include "game/frontend/RewardFlights.h"
@@ -46,7 +47,7 @@ void GiftBoxScript2::Start() {
     SetActive(shine, false);
     if (PlayerName) PlayerName->text = Prefs::GetString(keys::MyId);
     if (!Prefs::HasKey("fillAmount")) Prefs::SetFloat("fillAmount", 0.0f);
-    Prefs::SetInt("LevelPofilePlayerd", Prefs::GetInt("LevelPofilePlayerd") + 1);
+    AddToStoredCount("LevelPofilePlayerd", 1);
     if (profileImge && !profilePics.empty())
         profileImge->sprite = profilePics[size_t(ChosenProfilePhotoIndex(int(profilePics.size())))];
     openChestBoxs = false;
@@ -156,7 +157,7 @@ engine::Routine GiftBoxScript2::CreditRoutine() {
         diamondsGenrater->gameObject()->SetActive(true);
         diamondsGenrater->PlayDiamondsAnim();
     }
-    Prefs::SetInt(keys::TotalCoins, Prefs::GetInt(keys::TotalCoins) + AddCoinsAsReward);
+    AddToStoredCount(keys::TotalCoins, AddCoinsAsReward);
     co_await engine::WaitForSeconds{1.5};
     RefreshCoinText();
 }
@@ -171,10 +172,10 @@ void GiftBoxScript2::GivenDoubleReward() {
     if (Arrow)
         if (auto* collider = Arrow->GetComponent<engine::BoxCollider2D>()) collider->SetEnabled(false);
     isDoubleReward = true;
-    int coins = Prefs::GetInt(keys::TotalCoins) - AddCoinsAsReward;
+    int coins = SaturatingAdd(ReadStoredCount(keys::TotalCoins), -AddCoinsAsReward);
     // A video watched before the needle touched a segment keeps the reward as it was.
-    AddCoinsAsReward *= EffectiveMultiplier(MultipleReward);
-    Prefs::SetInt(keys::TotalCoins, coins + AddCoinsAsReward);
+    AddCoinsAsReward = SaturatingMul(AddCoinsAsReward, EffectiveMultiplier(MultipleReward));
+    Prefs::SetInt(keys::TotalCoins, SaturatingAdd(coins, AddCoinsAsReward));
     if (NothanksBtn) {
         NothanksBtn->SetActive(true);
         NothanksBtn->SetLocalScale({0.7f, 0.7f, 0.5f});
@@ -204,7 +205,7 @@ void GiftBoxScript2::StopTween() {
 }
 
 void GiftBoxScript2::Continue() {
-    Prefs::SetInt("EarnedCoinsMulti", Prefs::GetInt("EarnedCoinsMulti") + AddCoinsAsReward);
+    AddToStoredCount("EarnedCoinsMulti", AddCoinsAsReward);
     SetActive(fireworkPS, false);
     if (!fireworks.empty()) SetActive(fireworks.front(), false);
     gameObject()->SetLocalScale({0, 0, 0});

@@ -1,9 +1,21 @@
 #include "game/frontend/XpLevelRule.h"
 
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/core/StoredCounters.h"
 
 namespace game {
+
+namespace {
+// Every grant leaves it in 0..99: anything else read back is damage, taken as 0.
+int StoredXpAmount() {
+    const int amount = engine::Prefs::GetInt("XpAmount");
+    if (amount >= 0 && amount <= 99) return amount;
+    engine::Log::Error("The stored 'XpAmount' is {}, outside 0 to 99; it is taken as 0", amount);
+    return 0;
+}
+}  // namespace
 
 int XpLevelRule::XpFor(Panel panel, int level, engine::Random& random) {
     if (level == 1) return panel == Panel::ContestResult ? 130 : 100;
@@ -14,13 +26,13 @@ int XpLevelRule::XpFor(Panel panel, int level, engine::Random& random) {
 XpLevelRule::Grant XpLevelRule::Apply(int xp) {
     Grant g;
     g.xp = xp;
-    g.completedLevel = engine::Prefs::GetInt("XplevelNo");
-    int amount = engine::Prefs::GetInt("XpAmount") + xp;
+    g.completedLevel = ReadStoredCount("XplevelNo");
+    int amount = SaturatingAdd(StoredXpAmount(), xp);
     g.level = g.completedLevel;
     if (amount >= 100) {
         amount -= 100;
         g.isLevelUp = true;
-        g.level = g.completedLevel + 1;
+        g.level = SaturatingAdd(g.completedLevel, 1);
         engine::Prefs::SetInt("XplevelNo", g.level);
     }
     g.xpAmount = amount;

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace game::monetization {
 
@@ -13,5 +14,14 @@ struct MonetizationConfigurationsPath {
     static constexpr const char* Remote = "Configurations/DefaultRemoteSettings";
     static constexpr const char* AppMetrica = "Configurations/AppMetricaSettings";
 };
+
+// Whether NAME is one of the assets above ("InternetPopupSettings" for
+// "Configurations/InternetPopupSettings").
+constexpr bool IsConfigurationName(std::string_view name) {
+    using P = MonetizationConfigurationsPath;
+    for (std::string_view path : {P::SDK, P::Adjust, P::AdUnits, P::Consent, P::Internet, P::Privacy, P::Remote, P::AppMetrica})
+        if (path.substr(path.find('/') + 1) == name) return true;
+    return false;
+}
 
 }  // namespace game::monetization

@@ -4,6 +4,7 @@
 #include "game/monetization/analytics/AnalyticsManager.h"
 #include "game/monetization/analytics/FirebaseAnalyticsNetwork.h"
 #include "game/monetization/consent/ConsentManager.h"
+#include "game/monetization/internet/InternetPanelManager.h"
 #include "game/monetization/privacy/PrivacyPolicyPanel.h"
 #include "game/monetization/remote/RemoteConfigManager.h"
 #include "game/monetization/runtime/DelayedActionManager.h"
@@ -20,10 +21,11 @@ void ResetMonetizationState() {
     AnalyticsManager::Dispose();
     AnalyticsManager::OnAdRevenuePaidEvent.Clear();
     FirebaseAnalyticsNetwork::ResetDependencies();
-    ConsentManager::Dispose();
+    ConsentManager::Reset();
+    InternetPanelManager::Reset();
     RemoteConfigManager::Dispose();
     PrivacyPolicyPanel::Reset();
-    MonetizationInitializeOnLoad::SDKsFlag = false;
+    MonetizationInitializeOnLoad::ResetLaunch();
     MonetizationHost::internetPanelFactory = nullptr;
 }
 

@@ -43,8 +43,6 @@ using engine::GameObject;
 using engine::Sprite;
 
 namespace {
-// The names list's home; the built-in copy ships in the assets.
-constexpr const char* kNamesAddress = "https://static.sorvenna.game/opponents/File.txt";
 constexpr int kAvatarsPerGender = 4;
 // The contest events' names as the versus cards show them, in rotation order.
 constexpr const char* kEventTitles[] = {"Heavenly Wedding", "Destination Elegance", "Cultural Elegance", "Majestic Entries"};
@@ -80,7 +78,7 @@ GameObject* VideoPaidButton(engine::SceneBuilder& s, GameObject* parent, const s
 
 void BuildOpponentIdentity(ContestBuild& b, GameObject* controllers) {
     auto& c = b.s.Object("MultiplayerOpenentSelectionControler", controllers)->AddComponent<MultiplayerOpenentSelectionControler>();
-    c.Path = kNamesAddress;
+    c.Path = NamesListAddress();
     c.namesFile = engine::Engine::Current().resources().LoadText("OpponentNames").value_or("");
     const char* countries[] = {"India", "Westran", "Pakistan"};
     const char* shown[] = {"Priya Sharma", "Emma Brooks", "Ayesha Khan"};

@@ -18,6 +18,7 @@
 #include "game/frontend/SoundIcon.h"
 #include "game/frontend/Splash.h"
 #include "game/scenes/ContestBuild.h"
+#include "game/scenes/PlayOnPolicyAccepted.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
 
@@ -126,13 +127,21 @@ void BuildSplashScene(engine::SceneBuilder& s) {
     auto& anim = splash->AddComponent<SplashAnim>();
     anim.Bg = bg;
     for (int i = 1; i <= 3; ++i) anim.BgImages.push_back(SceneSprite("splash/bg_" + std::to_string(i), {1080, 1920}));
-    // The splash animation asks for the hub early; the bar below usually gets there first.
-    OneShotEvent(splash, "SplashIntro", 0.5f, "LoadnewScene");
     BuildBrandSplash(s, canvas);  // over the art, under the bar
 
+    // The bar waits for the intro, which waits for the services' privacy policy: a first
+    // launch stays here under the panel until Accept. The intro starts the bar at once and
+    // asks for the hub at 0.5 s; the bar usually gets there first.
     auto& loader = s.Object("SplashLoading", canvas)->AddComponent<Splashoading>();
-    loader.isOK = true;
+    loader.isOK = false;
     loader.Bar = Bar(s, canvas, "LoadingBar", {0, -700});
+    splash->AddComponent<SplashAnmation>();
+    auto& intro = splash->AddComponent<engine::Animator>(std::vector<engine::AnimatorState>{
+        {.name = "SplashIdle", .length = 1, .loop = true},
+        {.name = "SplashIntro", .length = 0.5f, .events = {{0, "StartLoading"}, {0.5f, "LoadnewScene"}}}});
+    auto& gate = splash->AddComponent<PlayOnPolicyAccepted>();
+    gate.animator = &intro;
+    gate.state = "SplashIntro";
     s.Object("AbTesting", canvas)->AddComponent<AbTestingSet>();
 
     if (!s.engine.FindObjectOfType<PerformanceHandler>(true))

@@ -16,6 +16,7 @@
 #include "game/frontend/RatePopup.h"
 #include "game/frontend/ScreenHelpers.h"
 #include "game/frontend/SettingPanel.h"
+#include "game/monetization/consent/ConsentPreferencesButton.h"
 #include "game/frontend/SoundIcon.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/SceneLabels.h"
@@ -130,6 +131,14 @@ void BuildSettings(engine::SceneBuilder& s, GameObject* canvas, MainSelectionScr
     GameObject* close = s.Button(panel, "SettingCloseBtn", {330, 400}, {110, 90});
     Label(s, close, "Close", 30);
     Switches(close, {}, {panel});
+    // Reopens the consent choices where the consent service says the player may.
+    GameObject* privacyOptions = s.Object("PrivacyOptions", panel);
+    GameObject* privacyButton =
+        s.Button(privacyOptions, "PrivacyOptionsBtn", {0, -150}, {360, 110}, SceneSprite("hub/privacy_options", {360, 110}));
+    s.Text(privacyButton, "PrivacyOptionsLabel", {0, 0}, {340, 90}, "Privacy Options", 40);
+    auto& consent = privacyButton->AddComponent<monetization::ConsentPreferencesButton>();
+    consent.buttonParent = privacyOptions;
+    s.OnClick(privacyButton, consent, "OpenSettings");
 }
 
 void BuildCrossPromotion(engine::SceneBuilder& s, GameObject* canvas) {

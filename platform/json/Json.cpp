@@ -21,7 +21,7 @@ int JsonNestingDepth(std::string_view text) {
         else if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
         else if ((c == ']' || c == '}') && depth > 0) --depth;
     }
-    return inString || depth != 0 ? -1 : deepest;
+    return deepest;
 }
 
 std::optional<JsonValue> ParseJson(std::string_view text, JsonLimits limits, std::string_view what) {
@@ -29,7 +29,13 @@ std::optional<JsonValue> ParseJson(std::string_view text, JsonLimits limits, std
         engine::Log::Error("{}: {} bytes is over the limit of {}", what, text.size(), limits.maxBytes);
         return std::nullopt;
     }
-    // Checked before parsing, so a hostile text cannot make the parser dig deep.
+    // A NUL would end the text early for some readers: what follows it must not be ignored.
+    if (text.find('\0') != std::string_view::npos) {
+        engine::Log::Error("{}: contains a NUL character", what);
+        return std::nullopt;
+    }
+    // Checked before parsing, whatever the balance, so a hostile text cannot make the
+    // parser dig deep.
     if (JsonNestingDepth(text) > limits.maxDepth) {
         engine::Log::Error("{}: nested deeper than {} levels", what, limits.maxDepth);
         return std::nullopt;

@@ -24,12 +24,14 @@ struct JsonLimits {
     int maxDepth = 64;
 };
 
-// Parses text; bad JSON, text over the limits or invalid UTF-8 is a logged error and nullopt.
+// Parses text; bad JSON, text over the limits (also unbalanced text nested too deep), a NUL
+// anywhere or invalid UTF-8 is a logged error and nullopt.
 // `what` names the text in the error ("the names list").
 std::optional<JsonValue> ParseJson(std::string_view text, JsonLimits limits = {}, std::string_view what = "JSON text");
 // Compact (or indented) text; invalid UTF-8 in strings is replaced, never thrown.
 std::string WriteJson(const JsonValue& value, bool pretty = false);
-// The deepest nesting of arrays and objects in the text (strings skipped); -1 if it is cut.
+// The deepest nesting of arrays and objects the text reaches (strings skipped), balanced
+// or not: "[[[" reaches 3.
 int JsonNestingDepth(std::string_view text);
 // Shortest text of a float as a double (0.15f goes out as 0.15).
 double WidenFloat(float f);

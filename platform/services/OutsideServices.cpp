@@ -8,6 +8,7 @@ struct Instances {
     std::unique_ptr<FirebaseSim> firebase;
     std::unique_ptr<AppMetricaSim> appMetrica;
     std::unique_ptr<AdjustSim> adjust;
+    std::unique_ptr<UmpSim> ump;
 };
 Instances& instances() {
     static Instances i;
@@ -23,11 +24,13 @@ T& Lazy(std::unique_ptr<T>& slot) {
 FirebaseSim& OutsideServices::Firebase() { return Lazy(instances().firebase); }
 AppMetricaSim& OutsideServices::AppMetrica() { return Lazy(instances().appMetrica); }
 AdjustSim& OutsideServices::Adjust() { return Lazy(instances().adjust); }
+UmpSim& OutsideServices::Ump() { return Lazy(instances().ump); }
 
 void OutsideServices::SetDataFolder(std::filesystem::path folder) { ServiceLog::SetDataFolder(std::move(folder)); }
 
 void OutsideServices::Reset() {
     auto& i = instances();
+    i.ump.reset();  // joins its callback thread first
     i.adjust.reset();  // joins its callback thread first
     i.appMetrica.reset();
     i.firebase.reset();
@@ -44,6 +47,8 @@ std::string OutsideServices::DrainEventsJson() {
     put("firebase", Firebase().log());
     put("appmetrica", AppMetrica().log());
     put("adjust", Adjust().log());
+    Ump().WaitForCallbacks();
+    put("consent", Ump().log());
     return WriteJson(JsonValue{{"events", events}});
 }
 

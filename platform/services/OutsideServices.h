@@ -4,6 +4,7 @@
 
 #include "platform/services/adjust/AdjustSim.h"
 #include "platform/services/appmetrica/AppMetricaSim.h"
+#include "platform/services/consent/UmpSim.h"
 #include "platform/services/firebase/FirebaseSim.h"
 
 namespace platform::services {
@@ -16,6 +17,7 @@ public:
     static FirebaseSim& Firebase();
     static AppMetricaSim& AppMetrica();
     static AdjustSim& Adjust();
+    static UmpSim& Ump();
 
     // Where the service logs and the activated remote values go; set at start-up.
     static void SetDataFolder(std::filesystem::path folder);
@@ -23,7 +25,7 @@ public:
     static void Reset();
 
     // The driver's `events`: what reached each service since the last call, one JSON line:
-    //   {"events":{"firebase":[...],"appmetrica":[...],"adjust":[...]}}
+    //   {"events":{"firebase":[...],"appmetrica":[...],"adjust":[...],"consent":[...]}}
     static std::string DrainEventsJson();
 };
 

@@ -72,6 +72,8 @@ struct WebClient::Impl {
     struct Transfer {
         WebRequestPtr request;
         CURL* easy = nullptr;
+        std::string address;  // of this hop: the request's, then each redirect's
+        int redirects = 0;
         double deadline = 0;
         bool oversize = false;
         size_t maxBytes = 0;
@@ -96,27 +98,30 @@ struct WebClient::Impl {
         return n;
     }
 
-    std::string Refusal(const std::string& url) const {
+    std::string Refusal(const std::string& url, bool redirect = false) const {
         auto parts = ParseUrl(url);
         if (!parts) return "the address is not a valid URL";
         if (options.loopbackOnly && !IsLoopbackHost(parts->host)) return "this run fetches from this machine only";
         if (parts->scheme == "https") return {};
+        if (redirect) return "a redirect's protocol must be HTTPS";
         if (parts->scheme == "http" && options.allowLoopbackHttp && IsLoopbackHost(parts->host)) return {};
         return "only HTTPS addresses are fetched";
     }
 
-    bool Start(Transfer& t, bool plainAllowed) {
+    // Redirects are followed here, not by curl, so that every hop passes Refusal.
+    bool Start(Transfer& t) {
         CURL* e = curl_easy_init();
         if (!e) return false;
         t.easy = e;
-        curl_easy_setopt(e, CURLOPT_URL, t.request->url.c_str());
+        const bool plain = ParseUrl(t.address)->scheme == "http";
+        curl_easy_setopt(e, CURLOPT_URL, t.address.c_str());
         curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, plainAllowed ? "http" : "https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, plain ? "http" : "https");
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(e, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!options.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options.caFile.c_str());
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t.maxBytes));
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::Write);
@@ -125,6 +130,41 @@ struct WebClient::Impl {
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
         curl_easy_setopt(e, CURLOPT_USERAGENT, "sorvenna/1");
         return curl_multi_add_handle(multi, e) == CURLM_OK;
+    }
+
+    static constexpr int kMaxRedirects = 5;
+
+    // The next hop's address when this answer is a redirect to follow; empty otherwise.
+    static std::string RedirectOf(Transfer& t, CURLcode code) {
+        long status = 0;
+        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+        const bool redirect = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+        char* next = nullptr;
+        if (code != CURLE_OK || !redirect || curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &next) != CURLE_OK || !next)
+            return {};
+        return next;
+    }
+
+    // Starts the next hop in place; false (the request completed) when it may not go on.
+    bool FollowRedirect(Transfer& t, std::string next) {
+        WebRequest& r = *t.request;
+        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.responseCode);
+        curl_multi_remove_handle(multi, t.easy);
+        curl_easy_cleanup(t.easy);
+        t.easy = nullptr;
+        r.text.clear();
+        std::string why = ++t.redirects > kMaxRedirects ? fmt::format("more than {} redirects", kMaxRedirects)
+                                                        : Refusal(next, true);
+        if (!why.empty()) {
+            engine::Log::Error("Web request to '{}' refused at its redirect to '{}': {}", r.url, next, why);
+            Complete(r, WebResult::ConnectionError, "refused: " + why);
+            return false;
+        }
+        t.address = std::move(next);
+        t.errorText[0] = 0;
+        if (Start(t)) return true;
+        Complete(r, WebResult::ConnectionError, "the request could not start");
+        return false;
     }
 
     void Finish(Transfer& t, CURLcode code) {
@@ -144,8 +184,10 @@ struct WebClient::Impl {
     }
 
     void Drop(std::list<Transfer>::iterator it) {
-        curl_multi_remove_handle(multi, it->easy);
-        curl_easy_cleanup(it->easy);
+        if (it->easy) {
+            curl_multi_remove_handle(multi, it->easy);
+            curl_easy_cleanup(it->easy);
+        }
         transfers.erase(it);
     }
 
@@ -159,7 +201,11 @@ struct WebClient::Impl {
             Transfer* t = nullptr;
             curl_easy_getinfo(m->easy_handle, CURLINFO_PRIVATE, &t);
             CURLcode code = m->data.result;
-            Finish(*t, code);
+            if (std::string next = RedirectOf(*t, code); !next.empty()) {
+                if (FollowRedirect(*t, std::move(next))) continue;
+            } else {
+                Finish(*t, code);
+            }
             for (auto it = transfers.begin(); it != transfers.end(); ++it)
                 if (&*it == t) {
                     Drop(it);
@@ -221,8 +267,8 @@ WebRequestPtr WebClient::Get(std::string url) {
     t.request = request;
     t.maxBytes = impl_->options.maxBytes;
     t.deadline = impl_->Clock().Seconds() + impl_->options.timeoutSeconds;
-    bool plain = ParseUrl(request->url)->scheme == "http";
-    if (!impl_->Start(t, plain)) {
+    t.address = request->url;
+    if (!impl_->Start(t)) {
         Complete(*request, WebResult::ConnectionError, "the request could not start");
         if (t.easy) curl_easy_cleanup(t.easy);
         impl_->transfers.pop_back();

@@ -36,13 +36,16 @@ struct WebOptions {
     size_t maxBytes = size_t(4) << 20;
     // Plain HTTP to 127.0.0.1 / [::1] only; for tests with a local server.
     bool allowLoopbackHttp = false;
-    // Every host but this machine refused, so a test run never leaves it.
+    // Every host but this machine refused, at every redirect too, so a test run never leaves it.
     bool loopbackOnly = false;
+    // The certificate authorities to trust, a PEM file; empty: the system's.
+    std::string caFile;
     // Measures the time-out; real time when null. Tests pass the engine's step stopwatch.
     const engine::Stopwatch* clock = nullptr;
 };
 
-// GET requests over HTTPS (peer and host verified, redirects to HTTPS only), driven from the
+// GET requests over HTTPS (TLS 1.2 or later, peer and host verified; at most 5 redirects,
+// each to an HTTPS address and checked like the first address), driven from the
 // engine's frame step on the main thread: no worker thread, no lock. While the device is
 // offline every request fails at once as a network error. The newest client is current.
 class WebClient {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <sstream>
 
 #include "AppFixture.h"
@@ -140,6 +141,56 @@ TEST_F(DemoDriver, TheTreeListsEveryRootWithComponentsAndTexts) {
         << tree;
 }
 
+TEST_F(DemoDriver, NumbersAreDecimalsWithinReason) {
+    struct Case {
+        const char* command;
+        const char* answer;
+    } const cases[] = {
+        {"wait 0x10", R"j("error":"SECONDS must be a number, not '0x10'")j"},
+        {"wait inf", R"j("error":"SECONDS must be a number, not 'inf'")j"},
+        {"wait nan", R"j("error":"SECONDS must be a number, not 'nan'")j"},
+        {"wait 1e400", R"j("error":"SECONDS is too large: '1e400'")j"},
+        {"wait 1e-320", R"j({"ok":true,"cmd":"wait","steps":0)j"},
+        {"wait .5", R"j({"ok":true,"cmd":"wait","steps":30)j"},
+        {"frames 1e1", R"j({"ok":true,"cmd":"frames","steps":10)j"},
+        {"press 1e39 1e39", R"j("error":"press takes screen pixels between -1000000 and 1000000")j"},
+        {"release -5 2000", R"j({"ok":true,"cmd":"release","at":[-5.0,2000.0]})j"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        EXPECT_NE(driver->Execute(c.command).find(c.answer), std::string::npos) << driver->Execute(c.command);
+    }
+}
+
+TEST_F(DemoDriver, AnErrorKeepsItsWholeTextPastANul) {
+    using namespace std::string_literals;
+    const std::string answer = driver->Execute("text Can\0vas/Nope"s);
+    EXPECT_NE(answer.find(R"(no object 'Can\u0000vas/Nope')"), std::string::npos) << answer;
+}
+
+TEST_F(DemoDriver, ALineOverTheLimitGetsAnErrorAndTheScriptGoesOn) {
+    const std::string out = Run("text " + std::string(app::kMaxScriptLineBytes, 'x') + "\nscene\n");
+    std::istringstream lines(out);
+    std::string first, second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_EQ(first, R"j({"ok":false,"cmd":"text","error":"the line is longer than 65536 bytes and was not run"})j");
+    EXPECT_EQ(second, R"j({"ok":true,"cmd":"scene","scene":"Demo","index":100})j");
+    EXPECT_EQ(driver->failures(), 1);
+    // A line just at the limit is run.
+    EXPECT_NE(Run(std::string("scene") + std::string(app::kMaxScriptLineBytes - 5, ' ') + "\n").find("\"ok\":true"),
+              std::string::npos);
+}
+
+TEST_F(DemoDriver, StoppingAtTheFirstFailureLeavesTheRestUnrun) {
+    std::istringstream in("scene\nfly\nscene\n");
+    std::ostringstream out;
+    driver->RunScript(in, out, true);
+    const std::string answers = out.str();
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), '\n'), 2);
+    EXPECT_EQ(driver->failures(), 1);
+}
+
 TEST(SessionStart, AnUnknownSceneIsRefused) {
     TempDir dir;
     engine::Log::SetEcho(false);
@@ -149,7 +200,8 @@ TEST(SessionStart, AnUnknownSceneIsRefused) {
     app::Session s(o);
     std::string error;
     EXPECT_FALSE(s.Start(error));
-    EXPECT_EQ(error, "there is no scene 'Nowhere'");
+    EXPECT_TRUE(error.starts_with("there is no scene 'Nowhere'; the scenes are: 'Splash'")) << error;
+    EXPECT_NE(error.find("'Demo'"), std::string::npos) << error;
     engine::Log::SetEcho(true);
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -31,7 +32,7 @@ TEST(Executable, AnswersAScriptAgainstTheDemoScene) {
     const auto script = dir.path() / "script.txt";
     std::ofstream(script) << "scene\ntap PlayButton\ntext Canvas/Status\nbogus\nwait 0.5\nquit\nscene\n";
     Result r = RunBinary("--headless --scene Demo --seed 7 --data-dir " + dir.path().string() + " --script " + script.string(), dir.path());
-    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.exitCode, 1);  // the run goes on past "bogus", and the failed command fails the run
     EXPECT_EQ(r.out,
               R"j({"ok":true,"cmd":"scene","scene":"Demo","index":100})j" "\n"
               R"j({"ok":true,"cmd":"tap","target":"Canvas/PlayButton","at":[540.0,960.0],"hit":"Canvas/PlayButton","selected":"Canvas/PlayButton"})j" "\n"
@@ -54,9 +55,40 @@ TEST(Executable, RefusesBadStarts) {
         {"--headless --frobnicate" + data, 2},
         {"--headless --scene Nowhere --script -" + data, 2},
         {"--headless --script " + (dir.path() / "missing.txt").string() + data, 2},
+        {"--headless --script " + dir.path().string() + data, 2},  // a folder is no script
         {"--help", 0},
+        {"--headless --config NoSuchSettings=" + (dir.path() / "x.json").string() + data, 2},
+        {"--headless --config InternetPopupSettings=" + (dir.path() / "missing.json").string() + data, 2},
+        {"--headless --config InternetPopupSettings=" + (dir.path() / "bad.json").string() + data, 2},
     };
+    std::ofstream(dir.path() / "x.json") << "{}";
+    std::ofstream(dir.path() / "bad.json") << "{\"Visibility\": ";
     for (const auto& c : cases) EXPECT_EQ(RunBinary(c.args + " </dev/null", dir.path()).exitCode, c.exitCode) << c.args;
+}
+
+TEST(Executable, AScriptIsACheckItsFailedCommandsFailTheRun) {
+    TempDir dir;
+    const auto script = dir.path() / "script.txt";
+    std::ofstream(script) << "# (run with --scene Demo)\nscene\nwait 0x10\nscene\n";
+    const std::string run = "--headless --scene Demo --data-dir " + dir.path().string() + " --script " + script.string();
+    Result goesOn = RunBinary(run, dir.path());
+    EXPECT_EQ(goesOn.exitCode, 1);
+    EXPECT_EQ(std::count(goesOn.out.begin(), goesOn.out.end(), '\n'), 3);  // every command answered
+    Result stops = RunBinary(run + " --stop-on-error", dir.path());
+    EXPECT_EQ(stops.exitCode, 1);
+    EXPECT_EQ(std::count(stops.out.begin(), stops.out.end(), '\n'), 2);  // nothing after the failure
+    std::ofstream(script, std::ios::trunc) << "scene\n";
+    EXPECT_EQ(RunBinary(run, dir.path()).exitCode, 0);
+}
+
+TEST(Executable, AnUnknownSceneIsNamedWithTheScenesThereAre) {
+    TempDir dir;
+    Result r = RunBinary("--headless --scene Nope --data-dir " + dir.path().string() + " </dev/null", dir.path());
+    EXPECT_EQ(r.exitCode, 2);
+    std::stringstream said;
+    said << std::ifstream(dir.path() / "stderr.txt").rdbuf();
+    for (const char* scene : {"'Nope'", "'Splash'", "'EventSelection'", "'Multi-Starvane Events'", "'Demo'"})
+        EXPECT_NE(said.str().find(scene), std::string::npos) << scene << " in " << said.str();
 }
 
 // The line a script command answered, by the command's first word and what follows it.
@@ -83,6 +115,78 @@ TEST(Executable, TheMainRoadPlaysAWholeMatchAndReturnsToTheHub) {
     EXPECT_NE(prefs[0].find("\"XplevelNo\":2"), std::string::npos) << prefs[0];
     EXPECT_NE(r.out.find("LevelComplete_Ad"), std::string::npos);
     EXPECT_NE(r.out.find(R"(\"MultiPlayermode\":\"LevelComplete\")"), std::string::npos);
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// `expected` appear in `text` in this order.
+::testing::AssertionResult InOrder(const std::string& text, const std::vector<std::string>& expected) {
+    size_t at = 0;
+    for (const auto& want : expected) {
+        at = text.find(want, at);
+        if (at == std::string::npos) return ::testing::AssertionFailure() << "missing, or out of order: " << want;
+        at += want.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(Executable, TwoLaunchesInOneDataFolderStartConsentAnalyticsAndAdsInOrder) {
+    TempDir dir;
+    const std::string scripts = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/";
+    const std::string common = "--headless --local-web --seed 7 --data-dir " + dir.path().string() + " --script ";
+    Result first = RunBinary(common + scripts + "first_launch.txt", dir.path());
+    const std::string firstLog = ReadFile(dir.path() / "stderr.txt");
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out.find("\"ok\":false"), std::string::npos) << first.out;
+    const auto scenes = AnswersOf(first.out, "scene");
+    ASSERT_EQ(scenes.size(), 3u);
+    EXPECT_NE(scenes[1].find("\"Splash\""), std::string::npos);  // 30 s under the panel
+    EXPECT_NE(scenes[2].find("\"EventSelection\""), std::string::npos);  // 3.4 s after Accept
+    const auto ads = AnswersOf(first.out, "ads");
+    EXPECT_EQ(ads[0].find("Initialize"), std::string::npos);
+    EXPECT_NE(ads[1].find("Initialize"), std::string::npos);
+    EXPECT_TRUE(InOrder(firstLog, {"[SDK] Session Count : 1", "[SDK] Initializing BVMonetization v5.4.0",
+                                   "RemoteKey Added : AdsSettings", "RemoteKey Added : Taichi_Enabled",
+                                   "RemoteKey Added : Taichi_MaxValue", "RemoteKey Added : Taichi_AdImpressionCount",
+                                   "[SDK] On Privacy Policy panel accepted.",
+                                   "[SDK] Added action 'UMP Timeout' to be invoked after 10s delay",
+                                   "[UMP] Updating consent form", "[UMP] Loading consent form",
+                                   "[UMP] PurposeConsents = 11111111111, gdprApplies = 1", "[UMP] ShowSuccess: OK",
+                                   "[SDK] Initializing Analytics Manager...", "[UMP] Updating all consent services",
+                                   "[UMP] Skipping consent timeout because form is already loaded, showed or accepted"}))
+        << firstLog;
+    EXPECT_NE(first.out.find(R"(\"PrivacyPolicy\":\"Show\")"), std::string::npos);
+
+    Result second = RunBinary(common + scripts + "second_launch.txt", dir.path());
+    const std::string secondLog = ReadFile(dir.path() / "stderr.txt");
+    ASSERT_EQ(second.exitCode, 0);
+    EXPECT_EQ(second.out.find("\"ok\":false"), std::string::npos) << second.out;
+    EXPECT_NE(AnswersOf(second.out, "scene").back().find("\"EventSelection\""), std::string::npos);
+    EXPECT_TRUE(InOrder(secondLog, {"[SDK] Session Count : 2", "[UMP] HasConsent: OK", "[SDK] Initializing Analytics Manager...",
+                                    "[UMP] CanRequestAds: OK"}))
+        << secondLog;
+    EXPECT_EQ(secondLog.find("UMP Timeout"), std::string::npos);
+    EXPECT_EQ(secondLog.find("Initializing Analytics Manager..."), secondLog.rfind("Initializing Analytics Manager..."));
+}
+
+TEST(Executable, TheNoInternetPanelScriptRunsWithItsConfiguration) {
+    TempDir dir;
+    const std::string root = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/";
+    Result r = RunBinary("--headless --local-web --seed 7 --scene EventSelection --config InternetPopupSettings=" + root +
+                             "internet_update_loop.json --data-dir " + dir.path().string() + " --script " + root + "no_internet.txt",
+                         dir.path());
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.find("\"ok\":false"), std::string::npos) << r.out;
+    const auto panel = AnswersOf(r.out, "net");
+    ASSERT_EQ(panel.size(), 5u);
+    EXPECT_NE(panel[1].find(R"("panel":"open")"), std::string::npos);
+    EXPECT_NE(panel[2].find(R"("panel":"open")"), std::string::npos);  // Retry while offline
+    EXPECT_NE(panel[4].find(R"("panel":"closed")"), std::string::npos);
+    EXPECT_TRUE(InOrder(r.out, {R"(\"InternetPopup\":\"Show\")", R"(\"InternetPopup\":\"Hide\")"}));
+    EXPECT_NE(ReadFile(dir.path() / "stderr.txt").find("Toast (short): No Internet Connection!"), std::string::npos);
 }
 
 // The repository's match scripts, each from the hub on a first launch, answering no error.

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/Options.h"
+#include "app/Session.h"
+#include "engine/Log.h"
+#include "game/core/OpponentNames.h"
+#include "platform/web/WebClient.h"
 
 namespace {
 
@@ -16,6 +20,17 @@ TEST(Options, ReadEveryOption) {
     EXPECT_EQ(o->dataDir, "/tmp/x");
     EXPECT_DOUBLE_EQ(o->dt, 0.02);
     EXPECT_EQ(o->script, "-");
+}
+
+TEST(Options, ConfigurationFilesInOrder) {
+    std::string error;
+    auto o = app::ParseOptions({"--config", "InternetPopupSettings=a.json", "--config", "ConsentDebugging=b=c.json"}, error);
+    ASSERT_TRUE(o) << error;
+    ASSERT_EQ(o->configs.size(), 2u);
+    EXPECT_EQ(o->configs[0].first, "InternetPopupSettings");
+    EXPECT_EQ(o->configs[0].second, "a.json");
+    EXPECT_EQ(o->configs[1].first, "ConsentDebugging");
+    EXPECT_EQ(o->configs[1].second, "b=c.json");
 }
 
 TEST(Options, DefaultsWithNoArguments) {
@@ -42,12 +57,40 @@ TEST(Options, RefuseWhatTheyCannotUse) {
         {{"--dt", "fast"}, "--dt takes seconds between 0.001 and 1, not 'fast'"},
         {{"--dt", "inf"}, "--dt takes seconds between 0.001 and 1, not 'inf'"},
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
+        {{"--config", "InternetPopupSettings"}, "--config takes NAME=FILE (for example InternetPopupSettings=panel.json), not 'InternetPopupSettings'"},
+        {{"--config", "=a.json"}, "--config takes NAME=FILE (for example InternetPopupSettings=panel.json), not '=a.json'"},
+        {{"--config", "A="}, "--config takes NAME=FILE (for example InternetPopupSettings=panel.json), not 'A='"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(app::ParseOptions(c.args, error)) << c.error;
         EXPECT_EQ(error, c.error);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Options, TheWebAuthorityTheNamesAddressAndStoppingOnErrorReachTheRun) {
+    std::string error;
+    auto o = app::ParseOptions({"--ca-file", "/tmp/ca.pem", "--names-url", "https://127.0.0.1:8443/File.txt",
+                                "--stop-on-error", "--data-dir", ::testing::TempDir() + "options-run"},
+                               error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->caFile, "/tmp/ca.pem");
+    EXPECT_EQ(o->namesUrl, "https://127.0.0.1:8443/File.txt");
+    EXPECT_TRUE(o->stopOnError);
+    engine::Log::SetEcho(false);
+    {
+        app::Session session(*o);
+        EXPECT_EQ(platform::WebClient::Current()->options().caFile, "/tmp/ca.pem");
+        EXPECT_EQ(game::NamesListAddress(), "https://127.0.0.1:8443/File.txt");
+    }
+    app::Session plain(*app::ParseOptions({"--data-dir", ::testing::TempDir() + "options-run"}, error));
+    EXPECT_TRUE(platform::WebClient::Current()->options().caFile.empty());
+    EXPECT_EQ(game::NamesListAddress(), "https://static.sorvenna.game/opponents/File.txt");
+    engine::Log::SetEcho(true);
 }
 
 }  // namespace

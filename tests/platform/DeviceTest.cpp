@@ -9,6 +9,9 @@
 #include "platform/Haptics.h"
 #include "platform/JavaBridge.h"
 #include "platform/OpenUrl.h"
+#include "platform/TempDir.h"
+
+#include <fstream>
 
 namespace {
 
@@ -92,6 +95,26 @@ TEST_F(DeviceFixture, DefaultAppPreferencesReadTheirDefaultForOtherTypes) {
     EXPECT_EQ(p.GetInt("IABTCF_PurposeConsents", -1), -1);
     EXPECT_EQ(p.GetString("IABTCF_gdprApplies", "none"), "none");
     EXPECT_EQ(p.GetInt("missing", 7), 7);
+}
+
+TEST_F(DeviceFixture, DefaultAppPreferencesWithAFileAreKeptAcrossLaunchesAndADamagedFileStartsEmpty) {
+    TempDir dir;
+    const auto file = dir / "default_app_prefs.json";
+    {
+        platform::DefaultAppPreferences p;
+        p.SetBackingFile(file);
+        p.SetString("IABTCF_PurposeConsents", "11111111111");
+        p.SetInt("IABTCF_gdprApplies", 1);
+    }
+    platform::DefaultAppPreferences again;
+    again.SetBackingFile(file);
+    EXPECT_EQ(again.GetString("IABTCF_PurposeConsents"), "11111111111");
+    EXPECT_EQ(again.GetInt("IABTCF_gdprApplies"), 1);
+    std::ofstream(file) << "{\"IABTCF_gdprApplies\": ";
+    platform::DefaultAppPreferences damaged;
+    damaged.SetBackingFile(file);
+    EXPECT_FALSE(damaged.Has("IABTCF_gdprApplies"));
+    EXPECT_TRUE(engine::Log::Contains("are damaged", engine::LogLevel::Error));
 }
 
 TEST_F(DeviceFixture, TheTimeZoneMovesTheEnginesLocalClock) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "engine/Log.h"
 #include "platform/Files.h"
@@ -75,6 +78,57 @@ TEST_F(FilesFixture, AWriteIntoAMissingFolderFailsCleanly) {
     EXPECT_FALSE(Files::WriteAllText(persistent + "/../Nowhere/File.txt", "x"));
     EXPECT_TRUE(engine::Log::Contains("cannot write", engine::LogLevel::Error));
     EXPECT_EQ(Files::ReadAllText(persistent + "/../Nowhere/File.txt"), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FilesFixture, WhatTheGameKeepsInTheFolderIsOutOfReach) {
+    fs::create_directories(data.root() / "files");
+    fs::create_directories(data.root() / "services");
+    std::ofstream(data.root() / "prefs.db") << "the store";
+    const std::string refused[] = {
+        persistent + "/../prefs.db",
+        "../prefs.db",
+        persistent + "/../prefs.db-wal",
+        persistent + "/../prefs.db-shm",
+        persistent + "/../prefs.db.damaged-20270101-000000",
+        persistent + "/../sorvenna.log",
+        persistent + "/../sorvenna.lock",
+        persistent + "/../services/firebase-remote-config.json",
+        persistent + "/../services/",
+    };
+    for (const auto& path : refused) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(data.Resolve(path), std::nullopt);
+        EXPECT_FALSE(Files::WriteAllText(path, "overwritten"));
+        EXPECT_EQ(Files::ReadAllText(path), std::nullopt);
+    }
+    EXPECT_TRUE(engine::Log::Contains("kept by the game itself", engine::LogLevel::Error));
+    std::stringstream store;
+    store << std::ifstream(data.root() / "prefs.db").rdbuf();
+    EXPECT_EQ(store.str(), "the store");
+    // A link to the store is refused like the store.
+    fs::create_symlink(data.root() / "prefs.db", data.root() / "files/alias.db");
+    EXPECT_FALSE(Files::WriteAllText("alias.db", "overwritten"));
+    EXPECT_TRUE(Files::WriteAllText(persistent + "/../Sorvenna DressUp.txt", "still allowed"));
+}
+
+TEST_F(FilesFixture, WritingTheFolderItselfCreatesNothingOutsideIt) {
+    fs::create_directories(data.root() / "files");
+    // Watches the folder around the data folder for anything created there, even briefly.
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, dir.path().c_str(), IN_CREATE | IN_MOVED_TO), 0);
+    for (const std::string& path : {persistent + "/..", persistent, std::string(".")}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(Files::WriteAllText(path, "x"));
+    }
+    char events[4096];
+    EXPECT_LE(read(watch, events, sizeof events), 0) << "a file was created beside the data folder";
+    close(watch);
+    EXPECT_TRUE(fs::is_directory(data.root() / "files"));
 }
 
 }  // namespace

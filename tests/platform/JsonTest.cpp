@@ -155,7 +155,27 @@ TEST_F(JsonFixture, TheGenericReaderKeepsMemberOrder) {
 TEST(JsonDepth, CountsNestingOutsideStrings) {
     EXPECT_EQ(platform::JsonNestingDepth(R"({"a":[{"b":"[[[["}]})"), 3);
     EXPECT_EQ(platform::JsonNestingDepth(R"(["\"]"])"), 1);
-    EXPECT_EQ(platform::JsonNestingDepth("[[["), -1);
+    EXPECT_EQ(platform::JsonNestingDepth("[[["), 3);  // cut text counts as deep as it reaches
+}
+
+TEST_F(JsonFixture, TextWithANulOrNestedTooDeepIsRefusedWhateverItsBalance) {
+    using namespace std::string_literals;
+    const std::string cases[] = {
+        "{\"version\":\"1\"}\0{\"version\":\"2\","s,
+        "{\"version\":\"1\"}\0"s,
+        "\0"s,
+        std::string(1 << 20, '['),
+        std::string(65, '[') + std::string(65, ']'),
+        std::string(65, '{') ,
+        "[" + std::string(100, '{'),
+    };
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text.substr(0, 30));
+        EXPECT_EQ(platform::ParseJson(text), std::nullopt);
+    }
+    EXPECT_TRUE(engine::Log::Contains("NUL", engine::LogLevel::Error));
+    EXPECT_TRUE(engine::Log::Contains("nested deeper than 64", engine::LogLevel::Error));
+    EXPECT_TRUE(platform::ParseJson(std::string(64, '[') + std::string(64, ']')));
 }
 
 }  // namespace

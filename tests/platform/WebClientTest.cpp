@@ -12,7 +12,9 @@
 #include "engine/GameObject.h"
 #include "platform/Device.h"
 #include "platform/web/WebClient.h"
+#include "platform/TempDir.h"
 #include "support/LoopbackServer.h"
+#include "support/TlsLoopbackServer.h"
 
 namespace {
 
@@ -150,6 +152,87 @@ TEST_F(WebFixture, ARoutineAwaitsTheAnswerOnTheMainThread) {
         if (!f.finished) client.WaitForActivity(100);
     }
     EXPECT_EQ(f.got, "{\"version\":\"1\"}");
+}
+
+}  // namespace
+
+namespace {
+
+struct SecureWeb : WebFixture {
+    TempDir dir;
+    testsupport::TlsLoopbackServer tls{{{"/names", {"200 OK", "{\"version\":\"tls\"}"}}}, dir / "ca.pem"};
+
+    bool FinishOn(platform::WebClient& via, const platform::WebRequestPtr& r) {
+        for (int i = 0; i < 600 && !r->isDone; ++i) {
+            e.Step();
+            if (!r->isDone) via.WaitForActivity(100);
+        }
+        return r->isDone;
+    }
+};
+
+TEST_F(SecureWeb, AnHttpsServerIsTrustedThroughTheAuthorityFileTheRunGives) {
+    platform::WebClient trusting{e, {.loopbackOnly = true, .caFile = tls.caFile().string(), .clock = &e.stopwatch()}};
+    auto ok = trusting.Get(tls.Url("/names"));
+    ASSERT_TRUE(FinishOn(trusting, ok));
+    EXPECT_TRUE(ok->succeeded()) << ok->error;
+    EXPECT_EQ(ok->text, "{\"version\":\"tls\"}");
+
+    platform::WebClient system{e, {.loopbackOnly = true, .clock = &e.stopwatch()}};
+    auto refused = system.Get(tls.Url("/names"));
+    ASSERT_TRUE(FinishOn(system, refused));
+    EXPECT_TRUE(refused->isNetworkError());  // the system's authorities do not know this one
+}
+
+TEST_F(SecureWeb, AServerOlderThanTls12IsRefused) {
+    TempDir other;
+    testsupport::TlsLoopbackServer old{{{"/names", {"200 OK", "old"}}}, other / "ca.pem", TLS1_1_VERSION};
+    platform::WebClient trusting{e, {.loopbackOnly = true, .caFile = old.caFile().string(), .clock = &e.stopwatch()}};
+    auto r = trusting.Get(old.Url("/names"));
+    ASSERT_TRUE(FinishOn(trusting, r));
+    EXPECT_TRUE(r->isNetworkError());
+    EXPECT_TRUE(r->text.empty());
+}
+
+TEST_F(WebFixture, EveryRedirectIsCheckedLikeTheFirstAddress) {
+    platform::WebClient local{e, {.allowLoopbackHttp = true, .loopbackOnly = true, .clock = &e.stopwatch()}};
+    server.Set("/away", {"302 Found", "", true, "Location: https://localhost:1/names\r\n"});
+    server.Set("/far", {"301 Moved Permanently", "", true, "Location: https://203.0.113.9/names\r\n"});
+    server.Set("/loop", {"302 Found", "", true, "Location: " + server.Url("/loop") + "\r\n"});
+    struct Case {
+        std::string path, error;
+    } const cases[] = {
+        {"/away", "this machine only"},
+        {"/far", "this machine only"},
+        {"/tohttp", "protocol must be HTTPS"},
+        {"/loop", "protocol must be HTTPS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto r = local.Get(server.Url(c.path));
+        for (int i = 0; i < 600 && !r->isDone; ++i) {
+            e.Step();
+            if (!r->isDone) local.WaitForActivity(100);
+        }
+        ASSERT_TRUE(r->isDone);
+        EXPECT_TRUE(r->isNetworkError());
+        EXPECT_NE(r->error.find(c.error), std::string::npos) << r->error;
+    }
+    EXPECT_TRUE(engine::Log::Contains("refused at its redirect", engine::LogLevel::Error));
+}
+
+TEST_F(SecureWeb, RedirectsBetweenHttpsAddressesOfThisMachineAreFollowedUpToFive) {
+    tls.Set("/moved", {"302 Found", "", "Location: " + tls.Url("/names") + "\r\n"});
+    tls.Set("/loop", {"307 Temporary Redirect", "", "Location: " + tls.Url("/loop") + "\r\n"});
+    platform::WebClient trusting{e, {.loopbackOnly = true, .caFile = tls.caFile().string(), .clock = &e.stopwatch()}};
+    auto moved = trusting.Get(tls.Url("/moved"));
+    ASSERT_TRUE(FinishOn(trusting, moved));
+    EXPECT_TRUE(moved->succeeded()) << moved->error;
+    EXPECT_EQ(moved->text, "{\"version\":\"tls\"}");
+    auto loop = trusting.Get(tls.Url("/loop"));
+    ASSERT_TRUE(FinishOn(trusting, loop));
+    EXPECT_TRUE(loop->isNetworkError());
+    EXPECT_NE(loop->error.find("more than 5 redirects"), std::string::npos) << loop->error;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/monetization/config/ConfigurationAssets.h"
 #include "game/monetization/config/ConfigurationLoader.h"
 #include "game/monetization/consent/ConsentManager.h"
+#include "game/monetization/consent/ConsentSettingsAppliers.h"
 #include "game/monetization/runtime/Message.h"
 #include "game/monetization/runtime/ThreadDispatcher.h"
 #include "platform/services/OutsideServices.h"

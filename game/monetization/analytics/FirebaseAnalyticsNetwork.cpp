@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/monetization/consent/ConsentManager.h"
+#include "game/monetization/consent/ConsentSettingsAppliers.h"
 #include "game/monetization/runtime/Message.h"
 #include "platform/services/OutsideServices.h"
 

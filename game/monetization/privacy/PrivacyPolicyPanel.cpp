@@ -1,6 +1,7 @@
 #include "game/monetization/privacy/PrivacyPolicyPanel.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "game/monetization/MonetizationPreferences.h"
 #include "game/monetization/analytics/AnalyticsManager.h"
@@ -14,12 +15,26 @@ CallbackList<>& PrivacyPolicyPanel::OnPolicyAcceptedEvent() {
     return event;
 }
 
+namespace {
+// One failing callback is logged; the others still run.
+void RunGuarded(const std::function<void()>& callback) {
+    if (!callback) return;
+    try {
+        callback();
+    } catch (const std::exception& e) {
+        engine::Log::Error("A privacy-policy accepted callback failed: {}", e.what());
+    } catch (...) {
+        engine::Log::Error("A privacy-policy accepted callback failed");
+    }
+}
+}  // namespace
+
 CallbackId PrivacyPolicyPanel::AddOnPolicyAccepted(std::function<void()> callback) {
     if (MonetizationPreferences::PrivacyPolicy.Get()) {
-        if (callback) callback();
+        RunGuarded(callback);
         return 0;
     }
-    return OnPolicyAcceptedEvent().Add(std::move(callback));
+    return OnPolicyAcceptedEvent().Add([callback = std::move(callback)] { RunGuarded(callback); });
 }
 
 void PrivacyPolicyPanel::RemoveOnPolicyAccepted(CallbackId id) { OnPolicyAcceptedEvent().Remove(id); }
@@ -38,6 +53,8 @@ void PrivacyPolicyPanel::Start() {
 void PrivacyPolicyPanel::OnDestroy() { Reset(); }
 
 void PrivacyPolicyPanel::Accept() {
+    if (accepted_) return;  // quick second taps
+    accepted_ = true;
     AcceptPolicy();
     if (m_Canvas) m_Canvas->SetActive(false);
     AnalyticsManager::SendEvent("Monetization", {{"PrivacyPolicy", "Accept"}});

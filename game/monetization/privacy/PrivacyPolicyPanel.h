@@ -26,6 +26,8 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+    // Once per panel: stores the acceptance, runs the waiting callbacks in the order they
+    // were added, hides the canvas and reports it.
     void Accept();
     void VisitLink();
 
@@ -33,6 +35,7 @@ public:
 
 private:
     static CallbackList<>& OnPolicyAcceptedEvent();
+    bool accepted_ = false;
 };
 
 }  // namespace game::monetization

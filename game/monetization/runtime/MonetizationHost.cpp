@@ -7,6 +7,7 @@
 #include "game/monetization/config/ConfigurationAssets.h"
 #include "game/monetization/config/ConfigurationLoader.h"
 #include "game/monetization/consent/ConsentManager.h"
+#include "game/monetization/internet/InternetPanelManager.h"
 #include "game/monetization/remote/RemoteConfigManager.h"
 #include "game/monetization/runtime/DelayedActionManager.h"
 #include "game/monetization/runtime/Message.h"
@@ -34,8 +35,7 @@ void MonetizationHost::CheckInternetPanelAvailability() {
     const auto settings = LoadConfiguration<InternetPanelConfiguration>(MonetizationConfigurationsPath::Internet);
     if (settings.Visibility != InternetPanelConfiguration::PanelVisibility::UpdateLoop) return;
     if (!RemoteConfigManager::Configuration().ShowInternetPopup) return;
-    if (!internetPanelFactory) return;
-    internetPanel_ = internetPanelFactory();
+    internetPanel_ = internetPanelFactory ? internetPanelFactory() : std::make_unique<InternetPanelManager>();
     if (internetPanel_) tickables.push_back(internetPanel_.get());
 }
 

@@ -27,7 +27,7 @@ public:
     size_t tickableCount() const { return tickables.size(); }
     void AddTickable(ITickable& tickable) { tickables.push_back(&tickable); }
 
-    // Makes the no-internet poll; none is made while this is empty.
+    // Makes the no-internet poll (tests); empty: the no-internet panel's manager.
     static inline std::function<std::unique_ptr<ITickable>()> internetPanelFactory;
 
 private:

@@ -11,7 +11,7 @@
 #include "game/monetization/analytics/FirebaseAnalyticsNetwork.h"
 #include "game/monetization/config/ConfigurationAssets.h"
 #include "game/monetization/config/ConfigurationLoader.h"
-#include "game/monetization/internet/InternetPanelManager.h"
+#include "game/monetization/consent/ConsentManager.h"
 #include "game/monetization/privacy/PrivacyPolicyPanel.h"
 #include "game/monetization/remote/RemoteConfigManager.h"
 #include "game/monetization/runtime/Message.h"
@@ -23,20 +23,11 @@
 namespace game::monetization {
 namespace {
 
-void StartAnalyticsAndAds() {
-    if (MonetizationInitializeOnLoad::SDKsFlag) return;
-    AnalyticsManager::Initialize();
-    AdsManager::Initialize();
-    MonetizationInitializeOnLoad::SDKsFlag = true;
-}
-
 engine::Routine AcceptedSequence() {
     Message::Log(Tag::SDK, "On Privacy Policy panel accepted.");
     co_await engine::WaitForStopwatch{1.0};
-    // The consent flow waits for the internet before it starts, polling every 2 s; its first
-    // result starts analytics and ads.
-    while (!InternetPanelManager::InternetAvailable()) co_await engine::WaitForStopwatch{2.0};
-    StartAnalyticsAndAds();
+    // Waits for the internet (every 2 s) before the flow starts; results come to OnComplete.
+    ConsentManager::InitializeAsync(&MonetizationInitializeOnLoad::OnComplete);
 }
 
 void ReportRemoteSettings(bool success, const std::string&) {
@@ -62,6 +53,12 @@ void MonetizationInitializeOnLoad::OnGameInitialized() {
 }
 
 void MonetizationInitializeOnLoad::Initialize() {
+    // A second start would make a second host, panel, fetch and consent flow.
+    if (initialized_) {
+        Message::LogWarning(Tag::SDK, "Initialize was already called in this launch; the second call does nothing");
+        return;
+    }
+    initialized_ = true;
     SDKsFlag = false;
     Message::Log(Tag::SDK, "Initializing BVMonetization v5.4.0");
     auto* host = engine::Engine::Current().CreateObject("MonetizationObject");
@@ -94,6 +91,21 @@ void MonetizationInitializeOnLoad::LoadPrivacyPolicyPanel() {
 }
 
 void MonetizationInitializeOnLoad::OnAccepted() { engine::Engine::Current().routines().Start(AcceptedSequence(), nullptr); }
+
+void MonetizationInitializeOnLoad::OnComplete(const UMPResult& result) {
+    Message::Log(Tag::UMP, "{0}: {1}", UMPStatusName(result.Status), result.Message);
+    if (!SDKsFlag) {
+        AnalyticsManager::Initialize();
+        AdsManager::Initialize();
+        SDKsFlag = true;
+    }
+    if (result.Status == UMPStatus::ShowSuccess) ConsentManager::UpdateAllServices();
+}
+
+void MonetizationInitializeOnLoad::ResetLaunch() {
+    SDKsFlag = false;
+    initialized_ = false;
+}
 
 void MonetizationInitializeOnLoad::VisitPrivacyPolicy() {
     AdsManager::ExtendAppOpenTime();

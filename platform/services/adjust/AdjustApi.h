@@ -2,6 +2,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/json/Json.h"
 
@@ -41,12 +43,19 @@ struct AdjustAdRevenue {
     std::string unit;
 };
 
+// A third-party sharing record: an optional enabled flag and granular options by partner.
+struct AdjustThirdPartySharing {
+    std::optional<bool> isEnabled;
+    std::vector<std::tuple<std::string, std::string, std::string>> granularOptions;  // partner, key, value
+};
+
 class AdjustApi {
 public:
     virtual ~AdjustApi() = default;
     virtual void Start(AdjustConfig config) = 0;
     virtual bool IsStarted() const = 0;
     virtual void TrackAdRevenue(const AdjustAdRevenue& revenue) = 0;
+    virtual void TrackThirdPartySharing(const AdjustThirdPartySharing& sharing) = 0;
 };
 
 }  // namespace platform::services

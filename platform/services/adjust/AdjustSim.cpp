@@ -38,6 +38,15 @@ void AdjustSim::TrackAdRevenue(const AdjustAdRevenue& r) {
                  {"unit", r.unit}});
 }
 
+void AdjustSim::TrackThirdPartySharing(const AdjustThirdPartySharing& sharing) {
+    JsonValue options = JsonValue::array();
+    for (const auto& [partner, key, value] : sharing.granularOptions)
+        options.push_back({{"partner", partner}, {"key", key}, {"value", value}});
+    log_.Append({{"kind", "third_party_sharing"},
+                 {"enabled", sharing.isEnabled ? JsonValue(*sharing.isEnabled) : JsonValue(nullptr)},
+                 {"granularOptions", options}});
+}
+
 void AdjustSim::SetAttributionOnStart(std::optional<AdjustAttribution> attribution) {
     std::lock_guard lock(mutex_);
     attribution_ = std::move(attribution);

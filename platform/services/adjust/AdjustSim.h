@@ -15,6 +15,8 @@ public:
     void Start(AdjustConfig config) override;
     bool IsStarted() const override { return started_.load(std::memory_order_acquire); }
     void TrackAdRevenue(const AdjustAdRevenue& revenue) override;
+    // Recorded whether started or not: the real service queues it for its start.
+    void TrackThirdPartySharing(const AdjustThirdPartySharing& sharing) override;
 
     // The attribution reported right after the start; nullopt reports none.
     void SetAttributionOnStart(std::optional<AdjustAttribution> attribution);

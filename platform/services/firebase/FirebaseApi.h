@@ -44,6 +44,11 @@ struct ConfigInfo {
     int64_t fetchTimeUtcSeconds = 0;
 };
 
+// Consent kinds and answers, given in the order the caller lists them.
+enum class ConsentType { AnalyticsStorage, AdStorage, AdUserData, AdPersonalization };
+enum class ConsentStatus { Granted, Denied };
+const char* ConsentTypeName(ConsentType t);
+
 class FirebaseApi {
 public:
     virtual ~FirebaseApi() = default;
@@ -55,6 +60,7 @@ public:
     virtual void LogEvent(const std::string& name) = 0;
     virtual void LogEvent(const std::string& name, const std::vector<FirebaseParameter>& parameters) = 0;
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
+    virtual void SetConsent(const std::vector<std::pair<ConsentType, ConsentStatus>>& consents) = 0;
 
     // Remote settings: the defaults are taken as they stand when handed over.
     virtual void SetDefaultsAsync(std::vector<std::pair<std::string, std::string>> defaults, std::function<void()> done) = 0;

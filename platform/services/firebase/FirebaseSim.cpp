@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/resources/Resources.h"
+#include "platform/Files.h"
 
 namespace platform::services {
 namespace {
@@ -87,6 +88,23 @@ void FirebaseSim::SetUserProperty(const std::string& name, const std::string& va
     log_.Append({{"kind", "user_property"}, {"name", name}, {"value", value}});
 }
 
+const char* ConsentTypeName(ConsentType t) {
+    switch (t) {
+        case ConsentType::AnalyticsStorage: return "analytics_storage";
+        case ConsentType::AdStorage: return "ad_storage";
+        case ConsentType::AdUserData: return "ad_user_data";
+        case ConsentType::AdPersonalization: return "ad_personalization";
+    }
+    return "unknown";
+}
+
+void FirebaseSim::SetConsent(const std::vector<std::pair<ConsentType, ConsentStatus>>& consents) {
+    JsonValue list = JsonValue::array();
+    for (const auto& [type, status] : consents)
+        list.push_back({{"type", ConsentTypeName(type)}, {"status", status == ConsentStatus::Granted ? "granted" : "denied"}});
+    log_.Append({{"kind", "consent"}, {"consents", list}});
+}
+
 void FirebaseSim::SetDefaultsAsync(std::vector<std::pair<std::string, std::string>> defaults, std::function<void()> done) {
     defaults_.clear();
     for (auto& [key, value] : defaults) defaults_[key] = value;
@@ -122,11 +140,9 @@ void FirebaseSim::ActivateAsync(std::function<void(bool)> done) {
                 for (const auto& [k, v] : *activated_) out[k] = v;
                 std::error_code ec;
                 std::filesystem::create_directories(file.parent_path(), ec);
-                auto temp = file;
-                temp += ".tmp";
-                std::ofstream(temp, std::ios::trunc) << WriteJson(out);
-                std::filesystem::rename(temp, file, ec);
-                if (ec) engine::Log::Error("Remote settings: cannot keep the activated values in {}: {}", file.string(), ec.message());
+                // Whole or not at all: a failed write keeps the values activated before.
+                if (!WriteFileAtomically(file, WriteJson(out)))
+                    engine::Log::Error("Remote settings: cannot keep the activated values in {}", file.string());
             }
         }
         if (done) done(changed);

@@ -33,6 +33,7 @@ public:
     void LogEvent(const std::string& name) override;
     void LogEvent(const std::string& name, const std::vector<FirebaseParameter>& parameters) override;
     void SetUserProperty(const std::string& name, const std::string& value) override;
+    void SetConsent(const std::vector<std::pair<ConsentType, ConsentStatus>>& consents) override;
     void SetDefaultsAsync(std::vector<std::pair<std::string, std::string>> defaults, std::function<void()> done) override;
     void FetchAsync(double cacheExpirationSeconds, std::function<void(bool completed)> done) override;
     ConfigInfo Info() const override { return info_; }

@@ -61,6 +61,17 @@ TEST_F(ResourcesFixture, SpritesComeFromTheCatalogueAndAnUnknownOneIsEmpty) {
     EXPECT_EQ(res.LoadSprite("code/Made").nativeSize, engine::Vec2(2, 3));
 }
 
+TEST_F(ResourcesFixture, ACatalogueSizeThatNoPictureCanHaveIsRefusedByName) {
+    Write("sprites.json", R"({"ok":[0,65536],"huge":[1e39,10],"vast":[10,3.5e38],"negative":[-4,10],"wide":[70000,1]})");
+    EXPECT_EQ(res.LoadSprite("ok").nativeSize, engine::Vec2(0, 65536));
+    for (const char* name : {"huge", "vast", "negative", "wide"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(engine::Log::Contains(std::string("sprite '") + name + "' in the catalogue has the size",
+                                          engine::LogLevel::Error));
+        EXPECT_TRUE(res.LoadSprite(name).empty());
+    }
+}
+
 TEST_F(ResourcesFixture, TemplatesInstantiateByPath) {
     res.RegisterTemplate("Panels/NoInternet", engine::Template{{}, [](engine::Engine& en, engine::GameObject* parent) {
                                                                    auto* root = en.CreateObject("NoInternetPanel", parent);

@@ -19,6 +19,7 @@
 #include "game/frontend/CrossPromotion.h"
 #include "game/frontend/GiftBoxScript2.h"
 #include "game/frontend/PerformanceHandler.h"
+#include "game/monetization/MonetizationPreferences.h"
 #include "game/monetization/MonetizationReset.h"
 #include "game/monetization/ads/AdsManager.h"
 #include "game/monetization/analytics/AnalyticsManager.h"
@@ -99,6 +100,8 @@ protected:
     static void Dispatch() { monetization::ThreadDispatcher::GetTickable().Tick(); }
 
     static int Int(std::string_view key, int fallback = 0) { return engine::Prefs::GetInt(key, fallback); }
+    // The services' privacy policy, as accepted at an earlier launch: the splash goes on.
+    static void PolicyAcceptedBefore() { monetization::MonetizationPreferences::PrivacyPolicy.Set(true); }
 
     // "name json" of every game event that reached the services.
     static std::vector<std::string> Events() {

@@ -15,7 +15,7 @@ class MainRoad : public FrontFixture {
 protected:
     void SplashToHub() {
         Load(kSplashSceneName);
-        Step(2.5);
+        Step(3.4);  // the policy was accepted earlier: 1.2 s, then the bar's 125 frames
         ASSERT_EQ(Scene(), "EventSelection");
         Frames(1);
     }
@@ -67,6 +67,7 @@ protected:
 
 TEST_F(MainRoad, FreshFolderThenASecondLaunch) {
     engine::Prefs::SetInt("PrivacyPolicy", 1);  // the game's own privacy panel, accepted
+    PolicyAcceptedBefore();
     SplashToHub();
     EXPECT_EQ(TextOf("PlayerName"), "Player_1");
     EXPECT_EQ(TextOf("LevelNoText"), "1");

@@ -160,3 +160,39 @@ TEST_F(RewardPanel, TwoWinsKeepTwoFilledKeysOnTheNextPanel) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(RewardPanel, CountersAtTheTopStayThereAndDamagedOnesStartFromZero) {
+    constexpr int kMax = 2147483647;
+    engine::Prefs::SetInt("TotalCoins", 2147483600);
+    engine::Prefs::SetInt("EarnedCoinsMulti", kMax - 10);
+    engine::Prefs::SetInt("LevelPofilePlayerd", kMax);
+    engine::Prefs::SetInt("XplevelNo", kMax);
+    engine::Prefs::SetInt("XpAmount", 99);
+    Open(true);
+    RunToContinue();
+    EXPECT_EQ(Int("TotalCoins"), kMax);
+    EXPECT_EQ(Int("LevelPofilePlayerd"), kMax);
+    EXPECT_EQ(Int("XplevelNo"), kMax);
+    EXPECT_GE(Int("XpAmount"), 0);
+    Tap("NothanksBtn");
+    EXPECT_EQ(Int("EarnedCoinsMulti"), kMax);
+}
+
+TEST_F(RewardPanel, ADamagedNegativeOrImpossibleCounterIsLoggedAndTakenAsZero) {
+    engine::Log::StartCapture();
+    engine::Prefs::SetInt("TotalCoins", -2147483394);
+    engine::Prefs::SetInt("XpAmount", 5000);
+    engine::Prefs::SetInt("XplevelNo", 3);
+    Open(false);
+    RunToContinue();
+    EXPECT_EQ(Int("TotalCoins"), panel->AddCoinsAsReward);
+    EXPECT_EQ(Int("XpAmount"), 75);  // level 3 grants 75 from 0
+    EXPECT_TRUE(engine::Log::Contains("'TotalCoins' is -2147483394", engine::LogLevel::Error));
+    EXPECT_TRUE(engine::Log::Contains("'XpAmount' is 5000", engine::LogLevel::Error));
+}
+
+}  // namespace
+}  // namespace game::testing

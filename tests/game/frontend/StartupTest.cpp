@@ -6,6 +6,7 @@
 #include "engine/ui/Screen.h"
 #include "game/frontend/Loaders.h"
 #include "game/frontend/ScreenHelpers.h"
+#include "game/monetization/privacy/PrivacyPolicyPanel.h"
 #include "tests/game/frontend/FrontFixture.h"
 
 namespace game::testing {
@@ -14,6 +15,7 @@ namespace {
 using Startup = FrontFixture;
 
 TEST_F(Startup, FirstLaunchKeysThenASecondLaunchAfterTheSplashAnimation) {
+    PolicyAcceptedBefore();
     Load(kSplashSceneName);
     Frames(1);
     for (const char* key : {"Show_AppOpen", "isDailyRewardAvelable", "isFirstTimeInGame", "isNamePanelActive", "check",
@@ -74,13 +76,37 @@ TEST_F(Startup, LowMemoryHalvesOnceAndTheHandlerSurvivesLoads) {
 }
 
 TEST_F(Startup, SplashBarLoadsTheHub) {
+    PolicyAcceptedBefore();
     Load(kSplashSceneName);
-    Frames(124);
+    Step(3.3);  // 1.2 s, then the bar's 0.008 a frame and the load
     EXPECT_EQ(Scene(), kSplashSceneName);
-    Step(0.2);
+    Step(0.1);
     EXPECT_EQ(Scene(), "EventSelection");
     EXPECT_EQ(Int("GameLaunch"), 1);
     EXPECT_EQ(device().sleepTimeout, platform::SleepTimeout::NeverSleep);
+}
+
+TEST_F(Startup, TheSplashWaitsForThePrivacyPolicyAndReachesTheHubAfterAccept) {
+    Load(kSplashSceneName);
+    Step(30);
+    EXPECT_EQ(Scene(), kSplashSceneName);
+    EXPECT_EQ(Int("check"), 0);  // the intro has not asked for the hub
+    monetization::PrivacyPolicyPanel::AcceptPolicy();
+    Step(3.3);  // 1.2 s, then the bar's 0.008 a frame and the load
+    EXPECT_EQ(Scene(), kSplashSceneName);
+    EXPECT_EQ(Int("check"), 1);
+    Step(0.1);
+    EXPECT_EQ(Scene(), "EventSelection");
+}
+
+TEST_F(Startup, ASplashLeftBeforeAcceptIsNotPlayedByALaterAccept) {
+    Load(kSplashSceneName);
+    Frames(2);
+    Load("Loading2");
+    monetization::PrivacyPolicyPanel::AcceptPolicy();
+    Frames(2);
+    EXPECT_EQ(Int("check"), 0);
+    EXPECT_EQ(Scene(), "Loading2");
 }
 
 TEST_F(Startup, OfflineLaunchDoesNotCount) {

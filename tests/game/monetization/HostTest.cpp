@@ -84,11 +84,11 @@ TEST_F(HostFixture, LogsPauseAndFocus) {
 }
 
 // Says, as it is destroyed, which managers were already disposed.
-struct DisposeProbe final : IConsentService, IAnalyticsEventsService {
+struct DisposeProbe final : IConsentSettingsService, IAnalyticsEventsService {
     std::vector<std::string>* seen;
     std::function<std::string()> describe;
     DisposeProbe(std::vector<std::string>& s, std::function<std::string()> d) : seen(&s), describe(std::move(d)) {}
-    void UpdateConsent() override {}
+    void ApplySettings(const ConsentInfo&) override {}
     void SendEvent(const std::string&) override {}
     void SendEvent(const std::string&, const AnalyticsParameters&) override {}
     ~DisposeProbe() override { seen->push_back(describe()); }

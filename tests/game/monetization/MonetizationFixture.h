@@ -48,10 +48,20 @@ protected:
     }
 
     void Steps(int n) { engine.RunFrames(n); }
+    // Steps with the consent service's thread done before each: its answers then reach the
+    // main thread at a fixed step.
+    void Pump(int n) {
+        for (int i = 0; i < n; ++i) {
+            ump().WaitForCallbacks();
+            engine.Step();
+        }
+        ump().WaitForCallbacks();
+    }
 
     svc::FirebaseSim& firebase() { return svc::OutsideServices::Firebase(); }
     svc::AppMetricaSim& appMetrica() { return svc::OutsideServices::AppMetrica(); }
     svc::AdjustSim& adjust() { return svc::OutsideServices::Adjust(); }
+    svc::UmpSim& ump() { return svc::OutsideServices::Ump(); }
 
     // Records of one service with this kind ("event", "ad_revenue", ...).
     static std::vector<platform::JsonValue> Records(svc::ServiceLog& log, const char* kind) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/LoopbackServer.h"
+#include "support/TlsLoopbackServer.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -68,10 +69,11 @@ struct NamesFixture : ::testing::Test {
         engine::Prefs::SetString(GameConstant::SaveJsonData, kEarlier);
     }
 
-    void StartController(const std::string& path) {
+    void StartController(const std::string& path) { StartControllerAt(server.Url(path)); }
+    void StartControllerAt(const std::string& address) {
         auto* go = e.CreateObject("MultiplayerOpenentSelectionControler");
         controller = &go->AddComponent<MultiplayerOpenentSelectionControler>();
-        controller->Path = server.Url(path);
+        controller->Path = address;
         controller->namesFile = kBuiltIn;
         controller->oponent.oponentdata.resize(3);
         e.Step();
@@ -134,11 +136,59 @@ TEST_F(NamesFixture, AFailedOrDamagedDownloadKeepsTheEarlierCopy) {
         EXPECT_EQ(Cached(), kEarlier);
         EXPECT_EQ(engine::Prefs::GetString(GameConstant::SaveJsonData), kEarlier);
         EXPECT_TRUE(controller->Getdata.empty());
-        EXPECT_TRUE(controller->playerNames.version.empty());
+        EXPECT_EQ(controller->playerNames.version, "1");  // the stored copy stands in
         EXPECT_FALSE(engine::Log::Contains("DONE Download"));
         e.DestroyImmediate(controller->gameObject());
         e.Step();
     }
+}
+
+TEST_F(NamesFixture, AFailedDownloadWithNoStoredCopyFallsBackToTheBuiltInOne) {
+    for (const char* path : {"/missing", "/broken"}) {
+        SCOPED_TRACE(path);
+        engine::Prefs::DeleteKey(GameConstant::SaveJsonData);
+        StartController(path);
+        FinishDownload();
+        EXPECT_EQ(controller->playerNames.version, "builtin");
+        EXPECT_FALSE(engine::Prefs::HasKey(GameConstant::SaveJsonData));
+        e.DestroyImmediate(controller->gameObject());
+        e.Step();
+    }
+    using namespace std::string_literals;
+    engine::Prefs::SetString(GameConstant::SaveJsonData, "{\"version\":\"1\"}\0{\"version\":\"2\","s);
+    StartController("/missing");
+    FinishDownload();
+    EXPECT_EQ(controller->playerNames.version, "builtin");  // a stored text with a NUL is no list
+}
+
+TEST_F(NamesFixture, AListWithANulIsNeitherTakenNorStored) {
+    using namespace std::string_literals;
+    server.Set("/nul", {"200 OK", "{\"version\":\"1\"}\0{\"version\":\"2\","s});
+    SeedEarlierCopy();
+    StartController("/nul");
+    FinishDownload();
+    EXPECT_EQ(Cached(), kEarlier);
+    EXPECT_EQ(engine::Prefs::GetString(GameConstant::SaveJsonData), kEarlier);
+    EXPECT_TRUE(engine::Log::Contains("NUL", engine::LogLevel::Error));
+}
+
+// The scene's address and the client's authority set by a run: a list served over HTTPS
+// from this machine, with a certificate authority the test makes.
+TEST_F(NamesFixture, TheListDownloadsOverHttpsFromAnAddressAndAuthorityTheRunSets) {
+    testsupport::TlsLoopbackServer tls({{"/File.txt", {"200 OK", kValid}}}, root / "test-ca.pem");
+    platform::WebClient secure{e, {.timeoutSeconds = 5, .loopbackOnly = true, .caFile = tls.caFile().string(),
+                                   .clock = &e.stopwatch()}};
+    SetNamesListAddress(tls.Url("/File.txt"));
+    StartControllerAt(NamesListAddress());
+    for (int i = 0; i < 600 && secure.activeCount() > 0; ++i) {
+        secure.WaitForActivity(20);
+        e.Step();
+    }
+    e.Step();
+    SetNamesListAddress({});
+    EXPECT_EQ(controller->playerNames.version, "2");
+    EXPECT_EQ(engine::Prefs::GetString(GameConstant::SaveJsonData), kValid);
+    EXPECT_EQ(NamesListAddress(), "https://static.sorvenna.game/opponents/File.txt");  // the game's own again
 }
 
 TEST_F(NamesFixture, OfflineReadsTheBuiltInCopyAndTouchesNeitherFileNorStore) {
