@@ -10,10 +10,10 @@
 #include "game/frontend/ChestBoxController.h"
 #include "game/frontend/Congo.h"
 #include "game/frontend/MagnetController.h"
-#include "game/frontend/RewardedVideoButton.h"
 #include "game/scenes/ChestRoomBuild.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/SceneLabels.h"
+#include "game/scenes/VideoButtons.h"
 
 namespace game {
 
@@ -25,14 +25,6 @@ GameObject* Hidden(GameObject* go) {
     return go;
 }
 
-void VideoButton(engine::SceneBuilder& s, GameObject* button, engine::Behaviour& target, const char* placement,
-                 const char* handler) {
-    auto& video = button->AddComponent<RewardedVideoButton>();
-    video.placement = placement;
-    video.target = &target;
-    video.handler = handler;
-    s.OnClick(button, video, "Show");
-}
 
 // A box shuts until its "Open" bool is set.
 engine::Animator& BoxAnimator(GameObject& box) {
@@ -98,7 +90,7 @@ void BuildMagnet(engine::SceneBuilder& s, GameObject* room) {
     Label(s, offer, "Magnet", 36);
     auto& ad = offer->AddComponent<MagnetAD>();
     ad.AdObj = s.Image(offer, "MagnetVideoBadge", {110, 40}, {50, 40}, SceneSprite("ui/video_badge", {50, 40}));
-    VideoButton(s, offer, magnet, "Magnet_Ad", "OnMagnetSuccess");
+    BindRewardedVideo(s, offer, magnet, "Magnet_Ad", "OnMagnetSuccess");
 }
 }  // namespace
 
@@ -111,7 +103,7 @@ GameObject* BuildChestRoom(engine::SceneBuilder& s, GameObject* panel, GameObjec
     BuildKeysAndDresses(s, room, chest);
     GameObject* claim = s.Button(room, "ClaimBtn", {0, -580}, {420, 120}, SceneSprite("chest/claim", {420, 120}));
     Label(s, claim, "Video: 3 keys");
-    VideoButton(s, claim, chest, "ChestRoom_Keys_Ad", "Claim_RewardSuccess");
+    BindRewardedVideo(s, claim, chest, "ChestRoom_Keys_Ad", "Claim_RewardSuccess");
     chest.ClaimBtn = claim;
     chest.CoinGen = Hidden(s.Object("CoinGen", room));
     auto& sound = s.Object("GifSound", room)->AddComponent<GifSound>();

@@ -7,11 +7,11 @@
 #include "game/core/Checker.h"
 #include "game/core/parchasePanelAnim.h"
 #include "game/frontend/AddCoinsAsReward.h"
-#include "game/frontend/RewardedVideoButton.h"
 #include "game/minigames/DecorationController.h"
 #include "game/minigames/VideoUnlockPanel.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/SceneLabels.h"
+#include "game/scenes/VideoButtons.h"
 
 namespace game {
 
@@ -25,17 +25,6 @@ GameObject* ModalDialog(engine::SceneBuilder& s, GameObject* canvas, const char*
     modal->SetActive(false);
     return modal;
 }
-
-namespace {
-void VideoButton(engine::SceneBuilder& s, GameObject* button, engine::Behaviour& target, const char* placement,
-                 const char* handler) {
-    auto& video = button->AddComponent<RewardedVideoButton>();
-    video.placement = placement;
-    video.target = &target;
-    video.handler = handler;
-    s.OnClick(button, video, "Show");
-}
-}  // namespace
 
 GameObject* BuildCoinLockPanel(engine::SceneBuilder& s, GameObject* canvas, Checker& checker, const char* buy,
                                const char* cross) {
@@ -82,7 +71,7 @@ GameObject* BuildNeedMoreCoinsPanel(engine::SceneBuilder& s, GameObject* canvas,
     grants.CoinsBarCoinText = s.Text(box, "NeedMoreCoinsText", {140, 110}, {200, 70}, "00", 44)->GetComponent<engine::Text>();
     GameObject* getCoins = s.Button(box, "GetCoinsBtn", {0, -20}, {420, 120});
     Label(s, getCoins, "Video: +100 coins");
-    VideoButton(s, getCoins, grants, "NeedMoreCoins_Ad", "CoinsAdd");
+    BindRewardedVideo(s, getCoins, grants, "NeedMoreCoins_Ad", "CoinsAdd");
     GameObject* close = s.Button(box, "NeedMoreCoinsCloseBtn", {0, -210}, {260, 100});
     Label(s, close, "Close");
     s.OnClick(close, grants, "HideChestPanel");

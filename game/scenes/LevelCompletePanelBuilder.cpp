@@ -11,11 +11,11 @@
 #include "game/frontend/LevelCompleteForMinigames.h"
 #include "game/frontend/MultiplierNeedle.h"
 #include "game/frontend/RewardFlights.h"
-#include "game/frontend/RewardedVideoButton.h"
 #include "game/scenes/ChestRoomBuild.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/DecorationPanels.h"
 #include "game/scenes/SceneLabels.h"
+#include "game/scenes/VideoButtons.h"
 
 namespace game {
 
@@ -92,11 +92,7 @@ void BuildBonus(engine::SceneBuilder& s, GameObject* panelObj, LevelCompleteForM
     GameObject* btn = Hidden(s.Button(panelObj, "RewardedBtn", {0, -420}, {460, 130}, SceneSprite("reward/double", {460, 130})));
     s.Text(btn, "RewardedWords", {-70, 0}, {260, 60}, "Video bonus:", 36);
     bonus.RewardedValue = s.Text(btn, "RewardedValue", {130, 0}, {160, 60}, "", 40)->GetComponent<engine::Text>();
-    auto& video = btn->AddComponent<RewardedVideoButton>();
-    video.placement = "MiniGame_DoubleReward_Ad";
-    video.target = &bonus;
-    video.handler = "AddRewad";
-    s.OnClick(btn, video, "Show");
+    BindRewardedVideo(s, btn, bonus, "MiniGame_DoubleReward_Ad", "AddRewad");
     panel.RewardedBtn = btn;
     bonus.RewardBtn = btn->GetComponent<engine::Button>();
     bonus.CoinBarCoinText = panel.CoinsText;
