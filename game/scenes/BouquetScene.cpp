@@ -139,10 +139,11 @@ void BuildBouquet(engine::SceneBuilder& s, GameObject* canvas, Bouquetdecoration
     pulse.SetEnabled(false);
     game.mainFlower = main;
     game.leafCut = s.Image(main, "leafCut", {0, -260}, {300, 160}, SceneSprite("bouquet/leaf_cut", {300, 160}));
-    game.FlowerObj = s.Image(main, "FlowerObj", {0, 80}, {400, 500});
-    game.FlowerObj->SetLocalScale({0, 0, 0});
+    // The wrap under the flowers, the bow over both.
     game.ColorObj = s.Image(main, "ColorObj", {4, -167}, {420, 380});
     game.ColorObj->SetActive(false);
+    game.FlowerObj = s.Image(main, "FlowerObj", {0, 80}, {400, 500});
+    game.FlowerObj->SetLocalScale({0, 0, 0});
     game.BowObj = s.Image(main, "BowObj", {0, -200}, {220, 140});
     game.BowObj->SetActive(false);
     for (auto* layer : {game.leafCut.Get(), game.FlowerObj.Get(), game.ColorObj.Get(), game.BowObj.Get()})

@@ -37,7 +37,7 @@ GameObject* Shrunk(GameObject* go) {
 }
 
 GameObject* BuildBonusBar(engine::SceneBuilder& s, GameObject* panelObj) {
-    GameObject* bar = Hidden(s.Image(panelObj, "RewardedBar", {0, -260}, {620, 80}, SceneSprite("reward/bar", {620, 80})));
+    GameObject* bar = Hidden(s.Image(panelObj, "RewardedBar", {0, -420}, {620, 80}, SceneSprite("reward/bar", {620, 80})));
     const float left = -kSegmentWidth * (float(std::size(kSegments)) - 1) / 2;
     for (size_t i = 0; i < std::size(kSegments); ++i) {
         GameObject* seg = s.Image(bar, "BonusSegment" + std::to_string(i + 1), {left + kSegmentWidth * float(i), 0},
@@ -67,7 +67,8 @@ void BuildShow(engine::SceneBuilder& s, GameObject* panelObj, LevelCompleteForMi
     // Starts off the right edge; the show brings it to its place under the top.
     GameObject* coinsBar = s.Image(panelObj, "CoinsBar", {760, 710}, {300, 100}, SceneSprite("ui/coin_bar", {300, 100}));
     panel.CoinsBar = coinsBar;
-    panel.CoinsText = s.Text(coinsBar, "CoinBarCoinText", {30, 0}, {220, 70}, "0", 44)->GetComponent<engine::Text>();
+    s.Text(coinsBar, "CoinsWords", {-80, 0}, {120, 60}, "Coins", 32);
+    panel.CoinsText = s.Text(coinsBar, "CoinBarCoinText", {60, 0}, {160, 70}, "0", 44)->GetComponent<engine::Text>();
     panel.shine = Hidden(s.Image(panelObj, "shine", {0, 300}, {700, 500}));
     panel.shine->GetComponent<engine::Image>()->color = {1, 0.95f, 0.6f, 0.3f};
     panel.shine->GetComponent<engine::Image>()->raycastTarget = false;
@@ -89,7 +90,7 @@ void BuildShow(engine::SceneBuilder& s, GameObject* panelObj, LevelCompleteForMi
 void BuildBonus(engine::SceneBuilder& s, GameObject* panelObj, LevelCompleteForMinigames& panel,
                 DoubleRewardCounter& bonus) {
     panel.RewardedBar = BuildBonusBar(s, panelObj);
-    GameObject* btn = Hidden(s.Button(panelObj, "RewardedBtn", {0, -420}, {460, 130}, SceneSprite("reward/double", {460, 130})));
+    GameObject* btn = Hidden(s.Button(panelObj, "RewardedBtn", {0, -560}, {460, 130}, SceneSprite("reward/double", {460, 130})));
     s.Text(btn, "RewardedWords", {-70, 0}, {260, 60}, "Video bonus:", 36);
     bonus.RewardedValue = s.Text(btn, "RewardedValue", {130, 0}, {160, 60}, "", 40)->GetComponent<engine::Text>();
     BindRewardedVideo(s, btn, bonus, "MiniGame_DoubleReward_Ad", "AddRewad");
@@ -107,7 +108,7 @@ GameObject* BuildLevelCompletePanel(engine::SceneBuilder& s, GameObject* canvas)
     panel.ContinueBtnSprite = SceneSprite("reward/continue", {300, 110});
     BuildShow(s, panelObj, panel);
     BuildBonus(s, panelObj, panel, bonus);
-    GameObject* next = Hidden(s.Button(panelObj, "NextBtn", {0, -640}, {300, 110}, SceneSprite("reward/next", {300, 110})));
+    GameObject* next = Hidden(s.Button(panelObj, "NextBtn", {0, -760}, {300, 110}, SceneSprite("reward/next", {300, 110})));
     Label(s, next, "Next");
     s.OnClick(next, panel, "NextScene");
     panel.NextBtn = next;
