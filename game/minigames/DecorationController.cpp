@@ -44,7 +44,7 @@ void DecorationController::ShowCoins() {
 }
 
 void DecorationController::BeginVisit(engine::GameObject* firstGrid) {
-    current_ = this;
+    if (!game_.instanceOnlyWhenNoneHeld || !current_) current_ = this;
     Invoke("AdShow", 1);
     if (firstGrid) SlideGrid(firstGrid, 0, game_.startEase);
     ShowCoins();

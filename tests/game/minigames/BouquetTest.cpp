@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/SceneBuilder.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -39,6 +40,15 @@ TEST_F(Bouquet, APreviewLeftSetEndsAtTheStart) {
     EXPECT_FALSE(GameConstants::isLockedClicked);
     EXPECT_TRUE(engine::Log::Contains("GirdCount=0"));
     EXPECT_EQ(game->FlowerObj->localScale().x, 0);
+}
+
+TEST_F(Bouquet, ALiveControllerIsKeptWhenAnotherStarts) {
+    Open();
+    engine::SceneBuilder s(engine());
+    s.Object("SecondBouquet")->AddComponent<Bouquetdecoration>();
+    Frames(1);
+    EXPECT_EQ(Bouquetdecoration::Instance.Get(), game);
+    EXPECT_EQ(DecorationController::Current(), game);
 }
 
 TEST_F(Bouquet, TheCoinTextIsPlainDecimalEveryFrame) {
