@@ -194,6 +194,21 @@ TEST_F(ChestRoom, CoinGrantsAddAndRefreshAsTheirTableSays) {
     }
 }
 
+TEST_F(ChestRoom, TheHubsCoinVideoPaysAHundredEachTime) {
+    engine::Prefs::SetInt("TotalCoins", 7);
+    Load("EventSelection");
+    Frames(2);
+    AdsManager::SetRewardedAnswer(AdsManager::RewardedAnswer::Grant);
+    for (int press = 1; press <= 2; ++press) {
+        Tap("HubCoinsBtn");
+        Dispatch();
+        Step(0.15);
+        EXPECT_EQ(Int("TotalCoins"), 7 + 100 * press);
+        EXPECT_EQ(TextOf("CoinsAre"), std::to_string(7 + 100 * press));
+    }
+    EXPECT_EQ(Requests("ShowRewarded", "Hub_Coins_Ad"), 2);
+}
+
 TEST_F(ChestRoom, TheMagnetWorksForAboutSixteenSecondsAndItsOfferHidesMeanwhile) {
     Enter();
     auto* magnet = MagnetController::instance.Get();
