@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <cstdlib>
 #include <istream>
 #include <system_error>
 #include <thread>
@@ -24,6 +25,7 @@
 #include "platform/DataFolderLock.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/services/CallbackThread.h"
 #include "platform/services/OutsideServices.h"
 #include "platform/web/WebClient.h"
 
@@ -31,6 +33,16 @@ namespace app {
 namespace fs = std::filesystem;
 
 namespace {
+
+// A loaded machine, for the exit checks: the services' threads start this late.
+void ReadServiceThreadDelay() {
+    const char* ms = std::getenv("SORVENNA_SERVICE_THREAD_DELAY_MS");
+    if (!ms) return;
+    char* end = nullptr;
+    long value = std::strtol(ms, &end, 10);
+    if (end == ms || *end || value < 0) return engine::Log::Warning("SORVENNA_SERVICE_THREAD_DELAY_MS '{}' is not a count of milliseconds", ms);
+    platform::services::CallbackThread::SetStartDelay(std::chrono::milliseconds(value));
+}
 
 void RegisterScenes(engine::SceneManager& scenes) {
     game::RegisterAllScenes(scenes);
@@ -57,15 +69,21 @@ Session::Session(const Options& options)
     game::SetNamesListAddress(options.namesUrl);
     if (lock_) engine_->SetPreferenceStore(engine::OpenSqlitePreferenceStore(dataDir_ / "prefs.db"));
     platform::services::OutsideServices::SetDataFolder(dataDir_);
+    ReadServiceThreadDelay();
     RegisterScenes(engine_->scenes());
 }
 
+// In order: the services' threads first, so no callback reaches what goes next; the engine
+// before the device, whose facts its teardown callbacks may still read; the services' own
+// objects last, as a new session would find them fresh.
 Session::~Session() {
     // The consent service writes into the device's preferences from its thread: let it finish.
     platform::services::OutsideServices::Ump().WaitForCallbacks();
+    platform::services::CallbackThread::StopAll();
     web_.reset();
-    device_.reset();
     engine_.reset();
+    device_.reset();
+    platform::services::OutsideServices::Reset();
     folder_.reset();
     if (lock_) engine::Log::CloseFile();
     lock_.reset();

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/AdCommands.h"
 #include "app/Options.h"
 #include "app/Session.h"
 #include "engine/Log.h"
@@ -27,6 +28,7 @@ std::optional<int> PlayInWindow(app::Session& session) {
     if (app::WindowAvailable() || !o.screenshot.empty()) {
         // A person answers the consent form there.
         platform::services::ShowConsentFormsInWindow(session.engine());
+        app::FillAllAds();  // a person plays: every ad the game asks for comes
         int code = app::RunWindow(session.engine(), {o.screenshot, o.frames, 0, 0, app::ParsePressList(o.presses)});
         session.Quit();
         return code;

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/MethodTable.h"
+#include "engine/RequiredRef.h"
 #include "engine/Routine.h"
 
 namespace engine {
@@ -39,6 +40,10 @@ public:
     virtual void OnMouseDown() {}
     virtual void OnMouseDrag() {}
     virtual void OnMouseUp() {}
+
+    // The scene-set references this behaviour needs, by field name (the scene wiring check
+    // reports any a scene leaves unset). Most need none.
+    virtual RequiredRefList RequiredRefs() const { return {}; }
 
     // Operations reachable by name (delayed calls, animation events, scene bindings).
     virtual const MethodTable& Methods() const { return MethodTable::Empty(); }

@@ -43,13 +43,17 @@ bool GameWindow::PumpEvents() {
     if (!ok()) return false;
     bool open = true;
     SDL_Event e;
-    while (SDL_PollEvent(&e))
+    while (SDL_PollEvent(&e)) {
+        if (ads_.Handle(e, scene_->letterbox())) continue;
         if (input_.Handle(e, engine_, scene_->letterbox()) == WindowInput::Result::Close) open = false;
+    }
     return open;
 }
 
 void GameWindow::Draw() {
-    if (ok()) scene_->Draw(engine_, input_.pointer());
+    if (!ok()) return;
+    scene_->Draw(engine_, input_.pointer());
+    ads_.Draw(renderer_, scene_->text(), scene_->letterbox());
 }
 
 void GameWindow::Present() {

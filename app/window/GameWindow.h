@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/AdOverlay.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/WindowInput.h"
 
@@ -56,6 +57,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
     WindowInput input_;
+    AdOverlay ads_;
 };
 
 }  // namespace app

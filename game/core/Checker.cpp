@@ -15,9 +15,12 @@ void Checker::Awake() {
 }
 
 void Checker::onclick() {
-    if (LevelLockScript* lock = lock_script.Get()) lock->OnClick_Lock1();
-    else engine::Log::Error("The coin-lock panel's buy has no lock to act on");
     engine::Log::Debug("OnValidation");
+    if (LevelLockScript* lock = lock_script.Get()) return lock->OnClick_Lock1();
+    // The lock went while its panel was up (it was bought just before): nothing to charge,
+    // and a panel that stays up would hold the player.
+    engine::Log::Warning("The coin-lock panel's buy has no lock to act on; the panel closes");
+    crossbtn();
 }
 
 void Checker::crossbtn() {

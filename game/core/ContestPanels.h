@@ -20,6 +20,7 @@ class CommentsGenerator : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> PlayerCommentsArea;
     void OnEnable() override;
+    engine::RequiredRefList RequiredRefs() const override { return {{"PlayerCommentsArea", PlayerCommentsArea}}; }
 };
 
 // Audience comments: the first after 4 s (0.1 s when the clock shows 0:00), then every 16.1 s.

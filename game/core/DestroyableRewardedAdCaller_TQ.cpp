@@ -9,6 +9,7 @@
 #include "game/core/GameConstants.h"
 #include "game/core/LockedItemClick.h"
 #include "game/core/StoredKeys.h"
+#include "game/core/VideoUnlockPanel.h"
 #include "game/minigames/cake/cakeDecorationScript.h"
 #include "game/minigames/invitation/invitationCartScript.h"
 #include "game/monetization/MonetizationServices.h"
@@ -86,6 +87,7 @@ void DestroyableRewardedAdCaller_TQ::GrantReward() {
         if (parent) ClickAsPlayer(*parent);
         engine().Destroy(gameObject());
         GameConstants::isToGiveNumber = true;
+        if (VideoUnlockPanel* panel = unlockPanel.Get()) panel->Rewarded();
     });
 }
 
@@ -102,6 +104,8 @@ void DestroyableRewardedAdCaller_TQ::LockSystem() {
     GameConstants::isLockedClicked = true;
     if (!PreviewShows()) return;
     if (engine::Button* parent = ParentButton(*gameObject())) parent->onClick.Invoke();
+    // The panel is the way out of the preview: its watch button or its cross.
+    if (VideoUnlockPanel* panel = unlockPanel.Get()) panel->Open(*this);
 }
 
 const engine::MethodTable& DestroyableRewardedAdCaller_TQ::Methods() const {

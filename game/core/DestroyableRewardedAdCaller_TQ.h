@@ -8,6 +8,8 @@
 
 namespace game {
 
+class VideoUnlockPanel;
+
 enum class RewardedVideoType { TempUnlock = 0, PremanentUnlock = 1, VideoCountUnlock = 2 };
 
 // The video lock: a lock object on a button whose click list is the reward. A watched
@@ -19,6 +21,8 @@ public:
     RewardedVideoType rewardedVideoType = RewardedVideoType::TempUnlock;
     int unLockOnVideoCount = 0;
     engine::Ref<engine::Text> textToShowCount;
+    // The video-unlock panel the preview opens (none: the preview alone, as on a gift button).
+    engine::Ref<VideoUnlockPanel> unlockPanel;
     // Scene data: a decoration scene's lock keys on its bare name.
     bool keyOnBareName = false;
 

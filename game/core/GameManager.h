@@ -159,6 +159,10 @@ public:
     const engine::MethodTable& Methods() const override;
 
 private:
+    // A way out has been taken: later presses of any exit do nothing (one report, one load).
+    bool leaving_ = false;
+    bool StartLeaving();
+
     engine::Routine ShowSceneTransitonTime();
     engine::Routine showDescriptionCross();
     engine::Routine IconChanging();

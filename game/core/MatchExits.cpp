@@ -13,7 +13,14 @@ namespace game {
 
 using LevelState = GameAppmatricadata::levelState;
 
+bool GameManager::StartLeaving() {
+    if (leaving_) return false;
+    leaving_ = true;
+    return true;
+}
+
 void GameManager::LeaveItFunctionality() {
+    if (!StartLeaving()) return;
     GameConstants::CardScene = 1;
     MonetizationServices::Ads::HideMREC();
     if (AdManager* ads = AdManager::instance.Get()) ads->PlayingAdOnAnyBtnAndReset("ExitGamePlay_Ad");
@@ -36,6 +43,7 @@ void GameManager::StayBtn_Pressed() {
 }
 
 void GameManager::GoToMultiEventsSelection() {
+    if (!StartLeaving()) return;
     Invoke("lodEventSelection", 0.2);
     ReportMultiPlayer(LevelState::LevelFailed);
 }

@@ -48,6 +48,9 @@ public:
     void ShareAutoImage() {}
     void ShowScoreAddingAnim() {}
 
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"gameManager", gameManager}, {"otherChareterData", otherChareterData}, {"confettiParticle", confettiParticle}};
+    }
     const engine::MethodTable& Methods() const override;
 
     void HideReviewBarLater();

@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/MultiDescriptionPanel.h"
 #include "game/core/MultiplayerOpenentSelectionControler.h"
+#include "game/core/TowSidedBg.h"
 #include "game/core/UIControler.h"
 
 namespace game {
@@ -104,6 +105,7 @@ engine::Routine GameManager::IconChanging() {
     if (MultiDescriptionPanel* intro = MultiDescriptionPanel::instance.Get()) intro->BarFillingToshow();
     Invoke("ShowLeveItBtn", 1.5);
     SetIconImageForScene();
+    for (TowSidedBg* backdrop : engine().FindObjectsOfType<TowSidedBg>(true)) backdrop->ShowOpponent();
 }
 
 }  // namespace game

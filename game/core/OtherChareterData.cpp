@@ -148,6 +148,7 @@ void OtherChareterData::DressOpponentSlot(int i) {
     }
     if (i == Slot(myDress::Skin) && OtherFace && b < int(OtherFaces.size())) OtherFace->sprite = OtherFaces[size_t(b)];
 
+    ResetCard(i);
     engine::GameObject* card = At(itemsToUnlock.itemsImages, i);
     engine::GameObject* icon = grid && b < int(grid->GridIcons.size()) ? grid->GridIcons[size_t(b)].Get() : nullptr;
     if (card && icon) {
@@ -174,6 +175,12 @@ void OtherChareterData::CheckCharecter() {
 std::string OtherChareterData::CardKey(int slot) const {
     const std::string name = SpriteOf(At(itemsToUnlock.itemsImages, slot)).name;
     return name.empty() ? std::string() : name + GameConstants::ModeName;
+}
+
+void OtherChareterData::ResetCard(int slot) {
+    SetShown(At(itemsToUnlock.Unlocked, slot), false);
+    if (engine::GameObject* tag = At(itemsToUnlock.Tag, slot)) tag->SetLocalScale({1, 1, 1});
+    SetShown(At(itemsToUnlock.unlockVediobtn, slot), true);
 }
 
 void OtherChareterData::ShowCardUnlocked(int slot) {
@@ -260,6 +267,9 @@ void OtherChareterData::Finish() {
 }
 
 void OtherChareterData::GetExtraTime() {
+    // An unlock-all just before hands over to the reward panel 2 s later; the match goes on
+    // instead, so that hand-over is called off.
+    CancelInvoke("LoadChestPanel");
     UIControler* ui = Screen();
     if (ui) SetShown(ui->SceneOtherIcon.Get(), true);
     if (OponetTotalScoreText) {

@@ -129,6 +129,9 @@ private:
     engine::Routine showTotalPointsAnimOponent(float totalPointsOPo);
     void ResetFigures();
     void ShowCardUnlocked(int slot);
+    // A card set up afresh: no mark, its video button, its badge at full size (a card of an
+    // earlier results may have been unlocked).
+    void ResetCard(int slot);
     void StartParadeStep(bool player, int slot, const engine::Sprite& picture, engine::Vec3 scale, float hideAfter,
                          std::function<void()> landed);
     void ShowWorn(bool player, int slot);

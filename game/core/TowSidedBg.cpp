@@ -9,10 +9,15 @@ namespace game {
 
 void TowSidedBg::Start() {
     if (PlayerID) PlayerID->text = engine::Prefs::GetString(keys::MyId);
-    Checker* checker = LocatorFor(*this);
-    if (OpenentID && checker && checker->id()) OpenentID->text = checker->id()->text;
     if (PlayerFace && !MyIamge.empty()) PlayerFace->sprite = MyIamge[size_t(ChosenProfilePhotoIndex(int(MyIamge.size())))];
-    if (OponentFace && checker && checker->icon()) OponentFace->sprite = checker->icon()->sprite;
+    ShowOpponent();
+}
+
+void TowSidedBg::ShowOpponent() {
+    Checker* checker = LocatorFor(*this);
+    if (!checker) return;
+    if (OpenentID && checker->id()) OpenentID->text = checker->id()->text;
+    if (OponentFace && checker->icon()) OponentFace->sprite = checker->icon()->sprite;
 }
 
 void TowSidedBg::ShowParticle() {

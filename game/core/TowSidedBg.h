@@ -20,6 +20,9 @@ public:
 
     void Start() override;
     void ShowParticle();
+    // The opponent's name and face as the versus panel shows them now: again when the search
+    // has drawn the last one.
+    void ShowOpponent();
 
     const engine::MethodTable& Methods() const override;
 };

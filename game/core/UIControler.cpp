@@ -571,6 +571,23 @@ void UIControler::SetPostionAndScale(GameObject* target) {
     TargetOnUnlockGridCoins->SetLocalPosition(target->localPosition());
 }
 
+engine::RequiredRefList UIControler::RequiredRefs() const {
+    return {
+        {"gamecotroler", gamecotroler},
+        {"submitBtn", submitBtn},
+        {"ItemsUnlockPanleOnCoins", ItemsUnlockPanleOnCoins},
+        {"NeedMoreCoinsPanel", NeedMoreCoinsPanel},
+        {"CanvasDressUpMainCanvse", CanvasDressUpMainCanvse},
+        {"CanvasMakeUpMainCanvse", CanvasMakeUpMainCanvse},
+        {"TotalScore", TotalScore},
+        {"TimesUpPanel", TimesUpPanel},
+        {"FailedPanel", FailedPanel},
+        {"CoinsBarNeedMoreCoinsPanel", CoinsBarNeedMoreCoinsPanel},
+        {"ReviewActionCanvas", ReviewActionCanvas},
+        {"ReviewActionBar", ReviewActionBar},
+    };
+}
+
 const engine::MethodTable& UIControler::Methods() const {
     static const engine::MethodTableOf<UIControler> table{
         {"MainSelectionButtonDressup", &UIControler::MainSelectionButtonDressup},

@@ -167,6 +167,7 @@ public:
     void GetsetDataForLockedObect(int num) { setDataForLockedObect(num); }
     void setMainBtns() { SetMainBtns(); }
 
+    engine::RequiredRefList RequiredRefs() const override;
     const engine::MethodTable& Methods() const override;
 
 private:

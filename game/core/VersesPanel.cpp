@@ -9,7 +9,11 @@
 
 namespace game {
 
-void VersesPanel::CloseTheVerses() { StartCoroutine(Closing()); }
+void VersesPanel::CloseTheVerses() {
+    if (closing_) return;
+    closing_ = true;
+    StartCoroutine(Closing());
+}
 
 engine::Routine VersesPanel::Closing() {
     if (AdManager* ads = AdManager::instance.Get()) ads->ShowInterstitial("GamePlayStart");

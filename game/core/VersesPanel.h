@@ -15,10 +15,12 @@ public:
     void CloseTheVerses();
     void ActiveFalsePanel();
 
+    engine::RequiredRefList RequiredRefs() const override { return {{"GameControler", GameControler}}; }
     const engine::MethodTable& Methods() const override;
 
 private:
     engine::Routine Closing();
+    bool closing_ = false;  // the start button's later presses ask for no second ad
 };
 
 }  // namespace game

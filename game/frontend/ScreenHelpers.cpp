@@ -52,11 +52,24 @@ void HideAndShowBanner::OnEnable() {
 
 void HideAndShowBanner::OnDisable() { MonetizationServices::Ads::ShowBanner(); }
 
+void CheckingConnections::OnEnable() {
+    watching_ = false;  // routines end when the object is switched off
+    check();
+}
+
 void CheckingConnections::check() {
     const bool online = platform::Device::Current().internetReachable();
     if (obj) obj->SetActive(!online);
     if (GameConstants::SoundOn) engine::AudioListener::SetVolume(online ? 1.0f : 0.0f);
     engine::Time::SetTimeScale(online ? 1.0f : 0.0f);
+    if (!online && !watching_) StartCoroutine(WatchForTheInternet());
+}
+
+engine::Routine CheckingConnections::WatchForTheInternet() {
+    watching_ = true;
+    while (!platform::Device::Current().internetReachable()) co_await engine::WaitForSecondsRealtime{1.0};
+    watching_ = false;
+    check();
 }
 
 void SHOWbANER::Start() { StartCoroutine(ShowBannerLater()); }

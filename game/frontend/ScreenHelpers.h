@@ -32,8 +32,14 @@ class CheckingConnections : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> obj;
 
-    void OnEnable() override { check(); }
+    void OnEnable() override;
     void check();
+
+private:
+    // While the overlay is up, the connection is looked at again about once a real second
+    // (the game's clock is stopped), so the overlay goes when the internet comes back.
+    engine::Routine WatchForTheInternet();
+    bool watching_ = false;
 };
 
 // Brings the banner back a second after the screen starts.

@@ -1,6 +1,7 @@
 #include "game/monetization/MonetizationReset.h"
 
 #include "game/monetization/ads/AdsManager.h"
+#include "game/monetization/ads/AvoidAppOpen.h"
 #include "game/monetization/analytics/AnalyticsManager.h"
 #include "game/monetization/analytics/FirebaseAnalyticsNetwork.h"
 #include "game/monetization/consent/ConsentManager.h"
@@ -18,6 +19,7 @@ void ResetMonetizationState() {
     ThreadDispatcher::DiscardQueued();
     DelayedActionManager::actionService().Clear();
     AdsManager::Reset();
+    AvoidAppOpen::flag = true;
     AnalyticsManager::Dispose();
     AnalyticsManager::OnAdRevenuePaidEvent.Clear();
     FirebaseAnalyticsNetwork::ResetDependencies();

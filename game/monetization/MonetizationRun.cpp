@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/monetization/ads/AdsManager.h"
+#include "platform/services/ads/AdAnswers.h"
 #include "game/monetization/startup/MonetizationInitializeOnLoad.h"
 #include "platform/services/OutsideServices.h"
 
@@ -21,7 +21,7 @@ nlohmann::ordered_json MonetizationRun::EventsCommand() {
 }
 
 nlohmann::ordered_json MonetizationRun::AdsCommand(const std::vector<std::string>& words) {
-    if (words.size() != 2 || words[0] != "rewarded" || !AdsManager::SetRewardedAnswer(words[1]))
+    if (words.size() != 2 || words[0] != "rewarded" || !platform::services::AdAnswers::Rewarded(words[1]))
         throw std::invalid_argument("ads takes: rewarded grant|withhold|none");
     return {{"rewarded", words[1]}};
 }

@@ -16,7 +16,7 @@
 #include "game/core/DestroyableRewardedAdCaller_TQ.h"
 #include "game/core/GameAppmatricadata.h"
 #include "game/core/LevelLockScript.h"
-#include "game/minigames/VideoUnlockPanel.h"
+#include "game/core/VideoUnlockPanel.h"
 #include "game/minigames/bouquet/Bouquetdecoration.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/DecorationPanels.h"
@@ -86,11 +86,9 @@ void BuildVideoLock(BouquetBuild& b, GameObject* item, const BouquetStep& step) 
     auto& lock = lockObj->AddComponent<DestroyableRewardedAdCaller_TQ>();
     lock.rewardedVideoType = RewardedVideoType::PremanentUnlock;
     lock.keyOnBareName = true;
+    lock.unlockPanel = b.videoPanel;
     Label(b.s, lockObj, "Video", 36);
-    auto& preview = lockObj->AddComponent<VideoLockPreview>();
-    preview.lock = &lock;
-    preview.panel = b.videoPanel;
-    b.s.OnClick(lockObj, preview, "Preview");
+    b.s.OnClick(lockObj, lock, "LockSystem");
 }
 
 const CoinLockRow* CoinLockOf(const BouquetStep& step, int item) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/SceneBuilder.h"
@@ -9,6 +11,7 @@
 namespace game {
 
 class Checker;
+class DestroyableRewardedAdCaller_TQ;
 class DressUpManager;
 class GameManager;
 class UIControler;
@@ -20,6 +23,8 @@ struct ContestBuild {
     UIControler& screen;
     DressUpManager& wardrobe;
     Checker& checker;
+    // The wardrobe's video locks as they are built, by side (true: make-up), for their panels.
+    std::vector<std::pair<DestroyableRewardedAdCaller_TQ*, bool>> videoLocks = {};
 };
 
 void BuildBride(ContestBuild& b);

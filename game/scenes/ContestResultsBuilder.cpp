@@ -32,7 +32,8 @@
 #include "game/core/TowSidedBg.h"
 #include "game/core/UIControler.h"
 #include "game/core/VersesPanel.h"
-#include "game/frontend/RewardedVideoButton.h"
+#include "engine/Event.h"
+#include "game/monetization/ads/RewardedAdAdapter.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/ContestCategories.h"
 #include "game/scenes/SceneLabels.h"
@@ -67,12 +68,10 @@ GameObject* VideoPaidButton(engine::SceneBuilder& s, GameObject* parent, const s
                             engine::Vec2 size, engine::Behaviour& target, std::string handler, std::string placement,
                             engine::MethodArg arg = {}) {
     GameObject* button = s.Button(parent, name, at, size, SceneSprite("ui/video_button", size));
-    auto& video = button->AddComponent<RewardedVideoButton>();
-    video.placement = std::move(placement);
-    video.target = &target;
-    video.handler = std::move(handler);
-    video.argument = std::move(arg);
-    s.OnClick(button, video, "Show");
+    auto& video = button->AddComponent<monetization::RewardedAdAdapter>();
+    video.PlacementName = std::move(placement);
+    video.OnRewardComplete.AddListener(engine::BindByName(target, handler, std::move(arg)));
+    s.OnClick(button, video, "CallRewardedAd");
     return button;
 }
 
@@ -210,6 +209,17 @@ void BuildCards(ContestBuild& b, OtherChareterData& r, GameObject* parent) {
     GameObject* cards = Hidden(s.Panel(parent, "UnlockCards", {0, -300}, {1080, 900}));
     r.UnlockCards = cards;
     r.InWin = Hidden(s.Panel(parent, "InWin", {0, 600}, {800, 200}));
+    // The audience cheers a win: its comment area comes up with the win panel.
+    auto& cheers = s.Object("WinComments", r.InWin.Get())->AddComponent<CommentsGenerator>();
+    GameObject* cheer = Hidden(s.Image(cheers.gameObject(), "WinCommentsArea", {0, 180}, {500, 120}, SceneSprite("comments/cheer", {500, 120})));
+    cheer->GetComponent<engine::Image>()->raycastTarget = false;
+    auto& rise = cheer->AddComponent<engine::Animator>(std::vector<engine::AnimatorState>{
+        {.name = "CheerRise",
+         .length = 1.0f,
+         .tracks = {engine::AnimationTrack::LocalPosition("", {{0, {0, 120, 0}}, {1.0f, {0, 240, 0}}})}}});
+    rise.defaultState = "CheerRise";
+    rise.SetEnabled(false);
+    cheers.PlayerCommentsArea = cheer;
     r.InLose = Hidden(s.Panel(parent, "InLose", {0, 600}, {800, 200}));
     Label(s, VideoPaidButton(s, r.InLose.Get(), "GetExtraTimeBtn", {0, -100}, {300, 100}, r, "GetExtraTime", "ExtraTime_Ad"),
           "Extra Time (video)", 32);
@@ -382,6 +392,23 @@ void BuildReviewAnswers(ContestBuild& b, MatchFinish& finish) {
     b.s.OnClick(ok, finish, "OkBtnClickCameraOn");
     Label(b.s, ok, "Done");
 }
+// The coin bar's own not-enough-coins panel, and the button on the HUD that brings the review
+// bar up over the dressed bride.
+void BuildFinishButtons(ContestBuild& b, MatchFinish& finish) {
+    UIControler& ui = b.screen;
+    GameObject* panels = ui.NeedMoreCoinsPanel ? ui.NeedMoreCoinsPanel->parent() : nullptr;
+    if (!panels || !ui.CoinsPanel || !ui.Homebtn) return engine::Log::Error("The contest scene has no HUD for its finish buttons");
+    GameObject* coins = Hidden(b.s.Panel(panels, "CoinsBarNeedMoreCoinsPanel", {0, 0}, {1080, 1920}, SceneSprite("ui/panel_dim", {1080, 1920})));
+    b.s.Text(coins, "CoinsBarNeedMoreCoinsText", {0, 150}, {800, 120}, "Not enough coins");
+    b.s.OnClick(b.s.Button(coins, "CoinsBarNeedMoreCoinsCloseBtn", {0, -300}, {320, 110}, SceneSprite("ui/panel_btn", {320, 110})),
+                finish, "Hidediamondspanel");
+    ui.CoinsBarNeedMoreCoinsPanel = coins;
+    b.s.OnClick(b.s.Button(ui.CoinsPanel.Get(), "CoinsPlusBtn", {120, 0}, {60, 60}, SceneSprite("ui/plus", {60, 60})), finish,
+                "ShowDiamondsPanel");
+    GameObject* hud = ui.Homebtn->parent();
+    b.s.OnClick(b.s.Button(hud, "ReviewBtn", {430, 60}, {200, 90}, SceneSprite("ui/review", {200, 90})), finish,
+                "PreviewBarShow");
+}
 }  // namespace
 
 void BuildContestResults(ContestBuild& b) {
@@ -390,6 +417,7 @@ void BuildContestResults(ContestBuild& b) {
     finish.gameManager = &b.gameManager;
     // The bride's figure is the dressing root that a dragged dress item joins.
     BuildReviewAnswers(b, finish);
+    BuildFinishButtons(b, finish);
     BuildOpponentIdentity(b, controllers);
     BuildVersus(b);
     BuildResults(b, finish);

@@ -15,12 +15,15 @@
 #include "game/core/parchasePanelAnim.h"
 #include "game/core/DressUpManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/DestroyableRewardedAdCaller_TQ.h"
 #include "game/core/UIControler.h"
+#include "game/core/VideoUnlockPanel.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/ContestResultsBuilder.h"
 #include "game/scenes/PrivacyPanelBuild.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
+#include "game/scenes/VideoUnlockPanelBuild.h"
 
 namespace game {
 
@@ -136,14 +139,15 @@ void BuildPanels(ContestBuild& b) {
     entrance.tags = ui.TagOnUnlockGridCoins;
     entrance.swapSoung = &s.Object("SwapSound", unlock)->AddComponent<engine::AudioSource>(engine::AudioClip{"SwapSound", 0.3f});
 
-    GameObject* videoDress = HiddenPanel(s, panels, "DressUpitemOnClickVedioUnlock");
-    ui.DressUpitemOnClickVedioUnlock = videoDress;
-    ui.TotalPointsOnUnlockGridVideoDressUp =
-        TextOn(s.Text(videoDress, "TotalPointsOnUnlockGridVideoDressUp", {0, -50}, {300, 60}, ""));
-    GameObject* videoMakeUp = HiddenPanel(s, panels, "MakeUpitemOnClickVedioUnlock");
-    ui.MakeUpitemOnClickVedioUnlock = videoMakeUp;
-    ui.TotalPointsOnUnlockGridVideoMakeUp =
-        TextOn(s.Text(videoMakeUp, "TotalPointsOnUnlockGridVideoMakeUp", {0, -50}, {300, 60}, ""));
+    VideoUnlockPanel& videoDress =
+        BuildVideoUnlockPanel(s, panels, "DressUpitemOnClickVedioUnlock", "TotalPointsOnUnlockGridVideoDressUp");
+    ui.DressUpitemOnClickVedioUnlock = videoDress.gameObject();
+    ui.TotalPointsOnUnlockGridVideoDressUp = VideoUnlockPoints(videoDress);
+    VideoUnlockPanel& videoMakeUp =
+        BuildVideoUnlockPanel(s, panels, "MakeUpitemOnClickVedioUnlock", "TotalPointsOnUnlockGridVideoMakeUp");
+    ui.MakeUpitemOnClickVedioUnlock = videoMakeUp.gameObject();
+    ui.TotalPointsOnUnlockGridVideoMakeUp = VideoUnlockPoints(videoMakeUp);
+    for (auto [lock, makeUp] : b.videoLocks) lock->unlockPanel = makeUp ? &videoMakeUp : &videoDress;
 
     ui.NeedMoreCoinsPanel = HiddenPanel(s, panels, "NeedMoreCoinsPanel");
     GameObject* review = HiddenPanel(s, panels, "ReviewActionCanvas");

@@ -181,7 +181,7 @@ void BuildCategoryButton(ContestBuild& b, const ContestCategory& c, GameObject* 
 int LockPrice(std::string_view tier) { return tier == "Primium" ? 300 : tier == "Hot" ? 200 : 100; }
 
 // 'L' puts a coin lock over the item, 'V' a video lock with its preview button.
-void BuildLock(ContestBuild& b, GameObject* item, std::string name, char kind, std::string_view tier) {
+void BuildLock(ContestBuild& b, GameObject* item, std::string name, char kind, std::string_view tier, bool makeUp) {
     if (kind != 'L' && kind != 'V') return;
     GameObject* lock = b.s.Button(item, name, {0, 0}, {160, 200}, SceneSprite(kind == 'L' ? "ui/lock" : "ui/lock_video", {160, 200}));
     if (kind == 'L') {
@@ -196,12 +196,24 @@ void BuildLock(ContestBuild& b, GameObject* item, std::string name, char kind, s
     }
     auto& video = lock->AddComponent<DestroyableRewardedAdCaller_TQ>();
     video.rewardedVideoType = RewardedVideoType::PremanentUnlock;
+    b.videoLocks.emplace_back(&video, makeUp);
     b.s.OnClick(lock, video, "CallRewardedVideo");
     Label(b.s, lock, "Video", 30, {0, -60});
     GameObject* preview = b.s.Button(lock, name + "_Preview", {50, 75}, {60, 50}, SceneSprite("ui/preview_eye", {60, 50}));
     Label(b.s, preview, "Try", 22);
     b.s.OnClick(preview, video, "LockSystem");
 }
+
+// The tier a category's results card shows: that of its first locked item, what a card
+// offers being what a lock holds back (Common when nothing is locked).
+std::string_view CardTierOf(const ContestCategory& c) {
+    const size_t locked = c.locks.find_first_of("LV");
+    return TierTagOf(locked == std::string_view::npos ? 'C' : c.tiers[locked]);
+}
+
+// An item's icon, by its bare name; the item's lock bears the same name, so the key a results
+// card stores (its picture's name) is the key the lock reads (its own name).
+std::string ItemIconName(const ContestCategory& c, int item) { return fmt::format("{}_{:02}", Lower(c.name), item); }
 
 void BuildItem(ContestBuild& b, const ContestCategory& c, int item, DressUp& family, GameObject* items, Grids& grid) {
     UIControler& ui = b.screen;
@@ -214,13 +226,13 @@ void BuildItem(ContestBuild& b, const ContestCategory& c, int item, DressUp& fam
     };
     GameObject* glow = quiet(b.s.Image(btn, "Glow", {0, 0}, {160, 200}, ui.UnSelectedSubGridBtn));
     GameObject* icon = quiet(b.s.Image(btn, "Icon", {0, 10}, {120, 140},
-                                       SceneSprite(fmt::format("items/{}_{:02}", Lower(c.name), item), {120, 140})));
+                                       SceneSprite(ItemIconName(c, item), {120, 140})));
     std::string_view tag = TierTagOf(c.tiers[size_t(item - 1)]);
     const Sprite& badge = tag == "Hot" ? ui.HotTag : tag == "Primium" ? ui.PremuimTag : ui.CommonTag;
     Label(b.s, btn, fmt::format("{} {}", Words(c.name), item), 19, {0, -48});
     Label(b.s, quiet(b.s.Image(btn, "Tier", {30, 82}, {100, 34}, badge)), std::string(TierWord(tag)), 22);
     GameObject* points = b.s.Text(btn, "Points", {0, -80}, {150, 40}, "0", 28);
-    if (size_t(item - 1) < c.locks.size()) BuildLock(b, btn, name + "_Lock", c.locks[size_t(item - 1)], tag);
+    if (size_t(item - 1) < c.locks.size()) BuildLock(b, btn, ItemIconName(c, item), c.locks[size_t(item - 1)], tag, c.makeUp);
 
     grid.ObjectGlows.push_back(glow->GetComponent<engine::Image>());
     grid.Tags.emplace_back(tag);
@@ -315,6 +327,7 @@ void BuildItemSides(ContestBuild& b) {
         const Side& side = c.makeUp ? makeUp : dress;
         BuildCategoryButton(b, c, side.barItem, grid);
         BuildCategoryGrid(b, c, side.content, grid);
+        ui.pointClass.Oponentlasttag[size_t(Slot(c.slot))] = std::string(CardTierOf(c));
     }
 }
 

@@ -8,7 +8,7 @@
 #include "game/core/parchasePanelAnim.h"
 #include "game/frontend/AddCoinsAsReward.h"
 #include "game/minigames/DecorationController.h"
-#include "game/minigames/VideoUnlockPanel.h"
+#include "game/core/VideoUnlockPanel.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/VideoButtons.h"
@@ -54,9 +54,12 @@ GameObject* BuildVideoLockPanel(engine::SceneBuilder& s, GameObject* canvas, Che
     GameObject* watch = s.Button(box, "WatchVideoBtn", {0, 20}, {360, 120});
     Label(s, watch, "Watch Video");
     s.OnClick(watch, unlock, "Watch");
+    // The scene's own close: it ends the preview on the decoration controller.
     GameObject* crossBtn = s.Button(box, "VideoPanelCrossBtn", {0, -190}, {260, 100});
     Label(s, crossBtn, "Close");
     s.OnClick(crossBtn, checker, cross);
+    unlock.WatchBtn = watch;
+    unlock.CrossBtn = crossBtn;
     return panel;
 }
 

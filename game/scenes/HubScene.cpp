@@ -19,6 +19,7 @@
 #include "game/frontend/SettingPanel.h"
 #include "game/monetization/consent/ConsentPreferencesButton.h"
 #include "game/frontend/SoundIcon.h"
+#include "game/monetization/ads/AvoidAppOpen.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
@@ -263,6 +264,8 @@ void BuildHubScene(engine::SceneBuilder& s) {
     BuildSettings(s, canvas, hub);
     BuildPanels(s, canvas, hub);
     s.Object("MainItemsControler", canvas)->AddComponent<MainItemsControler>();
+    // The hub is the first screen a launch touches: that touch cancels the app-open ad on load.
+    s.Object("AvoidAppOpen")->AddComponent<monetization::AvoidAppOpen>();
 }
 
 }  // namespace game

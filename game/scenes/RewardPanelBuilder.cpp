@@ -14,7 +14,8 @@
 #include "game/frontend/ItemProgress.h"
 #include "game/frontend/MultiplierNeedle.h"
 #include "game/frontend/RewardFlights.h"
-#include "game/frontend/RewardedVideoButton.h"
+#include "engine/Event.h"
+#include "game/monetization/ads/RewardedAdAdapter.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
@@ -38,11 +39,10 @@ engine::Image* ImageOf(GameObject* go) { return go->GetComponent<engine::Image>(
 
 void RewardedButton(engine::SceneBuilder& s, GameObject* button, GiftBoxScript2& panel, const char* placement,
                     const char* handler) {
-    auto& video = button->AddComponent<RewardedVideoButton>();
-    video.placement = placement;
-    video.target = &panel;
-    video.handler = handler;
-    s.OnClick(button, video, "Show");
+    auto& video = button->AddComponent<monetization::RewardedAdAdapter>();
+    video.PlacementName = placement;
+    video.OnRewardComplete.AddListener(engine::BindByName(panel, handler));
+    s.OnClick(button, video, "CallRewardedAd");
 }
 
 void BuildMultiplier(engine::SceneBuilder& s, GameObject* panelObj, GiftBoxScript2& panel) {

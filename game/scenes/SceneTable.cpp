@@ -31,6 +31,7 @@ constexpr std::array kScenes{
     SceneEntry{"MainSelection", 14, BuildMainSelectionScene},
     SceneEntry{"Starvane", 15, BuildPlaceholderScene},
     SceneEntry{"Multi-Starvane", 16, BuildPlaceholderScene},
+    SceneEntry{"TestAds", 17, BuildTestAdsScene},
 };
 }  // namespace
 

@@ -37,6 +37,8 @@ void BuildBouquetScene(engine::SceneBuilder& s);
 void BuildPlaceholderScene(engine::SceneBuilder& s);
 // The title a player reads on a screen still to come (its scene name in plain words).
 std::string ScreenTitle(std::string_view scene);
+// The services' ad test screen: a button for each kind of advertisement.
+void BuildTestAdsScene(engine::SceneBuilder& s);
 
 // The match reward panel, switched off, on the canvas `parent` of the contest scene.
 engine::GameObject* BuildRewardPanel(engine::SceneBuilder& s, engine::GameObject* parent);

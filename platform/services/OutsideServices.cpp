@@ -9,6 +9,8 @@ struct Instances {
     std::unique_ptr<AppMetricaSim> appMetrica;
     std::unique_ptr<AdjustSim> adjust;
     std::unique_ptr<UmpSim> ump;
+    std::unique_ptr<MaxSim> max;
+    std::unique_ptr<AdmobSim> admob;
 };
 Instances& instances() {
     static Instances i;
@@ -25,12 +27,16 @@ FirebaseSim& OutsideServices::Firebase() { return Lazy(instances().firebase); }
 AppMetricaSim& OutsideServices::AppMetrica() { return Lazy(instances().appMetrica); }
 AdjustSim& OutsideServices::Adjust() { return Lazy(instances().adjust); }
 UmpSim& OutsideServices::Ump() { return Lazy(instances().ump); }
+MaxSim& OutsideServices::Max() { return Lazy(instances().max); }
+AdmobSim& OutsideServices::Admob() { return Lazy(instances().admob); }
 
 void OutsideServices::SetDataFolder(std::filesystem::path folder) { ServiceLog::SetDataFolder(std::move(folder)); }
 
 void OutsideServices::Reset() {
     auto& i = instances();
     i.ump.reset();  // joins its callback thread first
+    i.admob.reset();  // each joins its callback thread first
+    i.max.reset();
     i.adjust.reset();  // joins its callback thread first
     i.appMetrica.reset();
     i.firebase.reset();

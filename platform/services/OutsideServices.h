@@ -3,9 +3,11 @@
 #include <string>
 
 #include "platform/services/adjust/AdjustSim.h"
+#include "platform/services/admob/AdmobSim.h"
 #include "platform/services/appmetrica/AppMetricaSim.h"
 #include "platform/services/consent/UmpSim.h"
 #include "platform/services/firebase/FirebaseSim.h"
+#include "platform/services/max/MaxSim.h"
 
 namespace platform::services {
 
@@ -18,6 +20,9 @@ public:
     static AppMetricaSim& AppMetrica();
     static AdjustSim& Adjust();
     static UmpSim& Ump();
+    // The two ad networks, MAX-like first.
+    static MaxSim& Max();
+    static AdmobSim& Admob();
 
     // Where the service logs and the activated remote values go; set at start-up.
     static void SetDataFolder(std::filesystem::path folder);

@@ -1,5 +1,7 @@
 #include "platform/services/ServiceLog.h"
 
+#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <system_error>
 
@@ -9,6 +11,15 @@ namespace platform::services {
 namespace {
 std::mutex gFolderMutex;
 std::filesystem::path gDataFolder;
+
+std::string UtcNowText() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
 }  // namespace
 
 ServiceLog::ServiceLog(std::string serviceName) : name_(std::move(serviceName)) {}
@@ -35,12 +46,27 @@ void ServiceLog::Append(const JsonValue& record) {
     if (folder.empty()) return;
     std::error_code ec;
     std::filesystem::create_directories(folder / "services", ec);
-    std::ofstream out(folder / "services" / (name_ + ".jsonl"), std::ios::app);
+    const auto file = folder / "services" / (name_ + ".jsonl");
+    std::ofstream out(file, std::ios::app);
     if (!out) {
         engine::Log::Error("Service log '{}': cannot write to {}", name_, (folder / "services").string());
         return;
     }
+    if (!launchMarked_) MarkLaunch(out, file);
     out << WriteJson(line) << '\n';
+}
+
+void ServiceLog::MarkLaunch(std::ofstream& out, const std::filesystem::path& file) {
+    launchMarked_ = true;
+    int launches = 0;
+    std::ifstream earlier(file);
+    for (std::string text; std::getline(earlier, text);)
+        if (text.find("\"launch\":") != std::string::npos) ++launches;
+    JsonValue mark = JsonValue::object();
+    mark["service"] = name_;
+    mark["launch"] = launches + 1;
+    mark["started"] = UtcNowText();
+    out << WriteJson(mark) << '\n';
 }
 
 std::vector<JsonValue> ServiceLog::Drain() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@ namespace platform::services {
 // What reached one simulated outside service: every record goes as one JSON line to
 // <data folder>/services/<name>.jsonl, so a person can read what the game reported, and
 // into a list that the driver drains. Safe from any thread.
+//
+// Each launch's first line in the file marks it, since the sequence numbers start again:
+//   {"service":"adjust","launch":3,"started":"2026-12-27T21:04:00Z"}
 class ServiceLog {
 public:
     explicit ServiceLog(std::string serviceName);
@@ -27,7 +31,10 @@ public:
     static std::filesystem::path DataFolder();
 
 private:
+    void MarkLaunch(std::ofstream& out, const std::filesystem::path& file);
+
     std::string name_;
+    bool launchMarked_ = false;
     mutable std::mutex mutex_;
     std::vector<JsonValue> all_;
     size_t drained_ = 0;

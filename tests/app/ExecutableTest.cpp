@@ -115,6 +115,11 @@ TEST(Executable, TheMainRoadPlaysAWholeMatchAndReturnsToTheHub) {
     EXPECT_NE(prefs[0].find("\"XplevelNo\":2"), std::string::npos) << prefs[0];
     EXPECT_NE(r.out.find("LevelComplete_Ad"), std::string::npos);
     EXPECT_NE(r.out.find(R"(\"MultiPlayermode\":\"LevelComplete\")"), std::string::npos);
+    // Back at the hub, its banner is on screen.
+    const auto ads = AnswersOf(r.out, "ads");
+    ASSERT_FALSE(ads.empty());
+    EXPECT_NE(ads.back().find(R"("format":"banner","unit":"placeholder-max-banner","loaded":true,"visible":true)"),
+              std::string::npos) << ads.back();
 }
 
 std::string ReadFile(const std::filesystem::path& file) {
@@ -212,11 +217,36 @@ TEST_P(MatchScripts, PlayFromTheHubWithoutAnError) {
 const std::string kWon = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":"int","value":1})";
 const std::string kNoWin = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":null,"value":null})";
 
+std::string ScriptName(const ::testing::TestParamInfo<MatchScript>& info) {
+    static const char* const names[] = {"OneMatch", "ExtraTime", "RewardRoad"};
+    return names[info.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(Scripts, MatchScripts,
-                         ::testing::Values(MatchScript{"match.txt", {kWon, "JudgeScene_Ad", "LevelComplete_Ad"}},
+                         ::testing::Values(MatchScript{"match.txt", {kWon, "JudgeScene_Ad", "LevelComplete_Ad", R"("name":"ad_impression")"}},
                                            MatchScript{"extra_time.txt",
-                                                       {kNoWin, R"("text":"04")", R"("text":"58")", kWon}}),
-                         [](const auto& info) { return info.index == 0 ? "OneMatch" : "ExtraTime"; });
+                                                       {kNoWin, R"("text":"04")", R"("text":"58")", kWon}},
+                                           MatchScript{"reward_road.txt",
+                                                       {R"("key":"longdress_12HeavenlyWedding_Event","type":"int","value":1)"}}),
+                         ScriptName);
+
+TEST(Executable, TheAdTestScreenPlaysEachFormatOverBothNetworks) {
+    TempDir dir;
+    const std::string script = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/test_ads.txt";
+    Result r = RunBinary("--headless --local-web --seed 7 --scene TestAds --data-dir " + dir.path().string() + " --script " + script,
+                         dir.path());
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.find("\"ok\":false"), std::string::npos) << r.out;
+    for (const char* shown : {R"("placement":"test_ads","secondsLeft")", R"("text":"Reward Count : 1")",
+                              R"("text":"Reward Count : 2")", R"("text":"Reward Count : 0")",
+                              R"({"format":"banner","unit":"placeholder-max-banner","loaded":true,"visible":true)",
+                              R"({"format":"mrec","unit":"placeholder-max-mrec","loaded":true,"visible":true)",
+                              R"({"text":"Sorry, No Internet Connection!","long":true})", R"({"text":"Short Toast","long":false})",
+                              R"({"text":"Long Toast","long":true})"})
+        EXPECT_NE(r.out.find(shown), std::string::npos) << shown;
+    // Paid impressions reach the analytics services.
+    EXPECT_NE(r.out.find(R"("name":"ad_impression")"), std::string::npos);
+}
 
 }  // namespace
 }  // namespace apptest

@@ -1,13 +1,22 @@
 #include "game/monetization/ads/AdsManager.h"
 
-#include "game/monetization/internet/InternetPanelManager.h"
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "game/monetization/MonetizationConfigurationsPath.h"
+#include "game/monetization/ads/UnitDispatch.h"
+#include "game/monetization/ads/admob/AdmobUnits.h"
+#include "game/monetization/ads/applovin/ApplovinUnits.h"
+#include "game/monetization/analytics/AnalyticsManager.h"
+#include "game/monetization/config/ConfigurationLoader.h"
+#include "game/monetization/runtime/DelayedActionManager.h"
 #include "game/monetization/runtime/Message.h"
-#include "game/monetization/runtime/MobileToast.h"
-#include "game/monetization/runtime/ThreadDispatcher.h"
+#include "game/monetization/runtime/MonetizationConstants.h"
 
 namespace game::monetization {
 
 void AdsManager::Record(const char* operation, std::string placement) {
+    if (internalDepth_ > 0) return;
     requests_.push_back({operation, std::move(placement)});
 }
 
@@ -18,91 +27,55 @@ void AdsManager::Initialize() {
     }
     isInitialized_ = true;
     Record("Initialize");
+    DelayedActionManager::Add(&AdsManager::BuildNetworks, 2.0f, "Initializing Ads");
 }
 
-void AdsManager::ShowBanner() {
-    bannerStatus_ = true;
-    Message::Log(Tag::SDK, "BannerStatus = {0}", "True");
-    Record("ShowBanner");
-}
-
-void AdsManager::HideBanner() {
-    bannerStatus_ = false;
-    Message::LogWarning(Tag::SDK, "HideBanner, Status = false");
-    Record("HideBanner");
-}
-
-void AdsManager::DestroyBanner() {
-    bannerStatus_ = false;
-    Message::LogWarning(Tag::SDK, "DestroyBanner, Status = false");
-    Record("DestroyBanner");
-}
-
-void AdsManager::ShowMRec() {
-    mrecStatus_ = true;
-    Message::Log(Tag::SDK, "MRecStatus = {0}", "True");
-    Record("ShowMRec");
-}
-
-void AdsManager::HideMRec() {
-    mrecStatus_ = false;
-    Message::LogWarning(Tag::SDK, "MRecStatus, Status = false");
-    Record("HideMRec");
-}
-
-void AdsManager::DestroyMRec() {
-    mrecStatus_ = false;
-    Message::LogWarning(Tag::SDK, "DestroyMRec, Status = false");
-    Record("DestroyMRec");
-}
-
-bool AdsManager::HasInterstitial() { return interstitialReady_; }
-
-void AdsManager::ShowInterstitial(const std::string& placementName, std::function<void()>) {
-    // No network is ready: nothing is shown and the close callback never runs.
-    Record("ShowInterstitial", placementName);
-}
-
-void AdsManager::ExtendInterstitialTime() { Record("ExtendInterstitialTime"); }
-
-bool AdsManager::HasRewardedAd() { return rewardedAnswer_ != RewardedAnswer::None; }
-
-void AdsManager::ShowRewarded(const std::string& placementName, std::function<void()> UserReward) {
-    Record("ShowRewarded", placementName);
-    if (!InternetPanelManager::InternetAvailable()) {
-        MobileToast::Show("Sorry, No Internet Connection!", true);
-        return;
+void AdsManager::BuildNetworks() {
+    const auto asset = LoadConfiguration<AdUnitsConfiguration>(MonetizationConfigurationsPath::AdUnits);
+    flag = false;
+    TestAds = asset.TestAds;
+    auto max = std::make_shared<AdNetworkController>(
+        std::vector<std::shared_ptr<AdUnit>>{std::make_shared<ApplovinInterstitial>(), std::make_shared<ApplovinRewarded>(),
+                                             std::make_shared<ApplovinAppopen>(), std::make_shared<ApplovinBanner>(),
+                                             std::make_shared<ApplovinMRec>()},
+        std::make_shared<AdNetworkAppLovin>(), asset.Applovin);
+    auto admob = std::make_shared<AdNetworkController>(
+        std::vector<std::shared_ptr<AdUnit>>{std::make_shared<AdmobInterstitial>(), std::make_shared<AdmobRewarded>(),
+                                             std::make_shared<AdmobAppOpen>(), std::make_shared<AdmobBanner>(),
+                                             std::make_shared<AdmobMRec>()},
+        std::make_shared<AdNetworkAdmob>(), TestAds ? MonetizationConstants::GetAdmobTestAds() : asset.Admob);
+    adNetworks = {max, admob};
+    for (const auto& network : adNetworks) {
+        if (auto* banner = network->GetAdType2<BannerAdUnit>()) banner->SetBannerPosition(asset.BannerSettings);
+        if (auto* mrec = network->GetAdType2<MRecAdUnit>()) mrec->SetMRecPosition(asset.BannerSettings);
     }
-    switch (rewardedAnswer_) {
-        case RewardedAnswer::None: MobileToast::Show("Video Ad not Available!", false); return;
-        case RewardedAnswer::Withhold: return;  // closed before the end: no reward
-        case RewardedAnswer::Grant:
-            if (UserReward) ThreadDispatcher::Enqueue(std::move(UserReward));
-            return;
-    }
+    ShowAppOpenOnLoad(asset.ShowAppopenOnLoad);
+    for (const auto& network : adNetworks) network->Initialize();
+    InternalCall internal;
+    ExtendInterstitialTime();
 }
-
-void AdsManager::ExtendAppOpenTime() { Record("ExtendAppOpenTime"); }
-
-void AdsManager::ShowAppOpen() { Record("ShowAppOpen"); }
 
 void AdsManager::Dispose() { isInitialized_ = false; }
 
-bool AdsManager::SetRewardedAnswer(std::string_view word) {
-    if (word == "grant") rewardedAnswer_ = RewardedAnswer::Grant;
-    else if (word == "withhold") rewardedAnswer_ = RewardedAnswer::Withhold;
-    else if (word == "none") rewardedAnswer_ = RewardedAnswer::None;
-    else return false;
-    return true;
-}
-
 void AdsManager::Reset() {
     isInitialized_ = false;
-    bannerStatus_ = false;
-    mrecStatus_ = false;
-    rewardedAnswer_ = RewardedAnswer::None;
-    interstitialReady_ = false;
+    TestAds = false;
+    BannerStatus = MRecStatus = false;
+    BannerWasActive = MRecWasActive = false;
+    adNetworks.clear();
+    flag = false;
+    InterstitialTimer = 0;
+    AppOpenTimer = 10;
     requests_.clear();
+}
+
+void ReportPaidImpression(const AdRevenueInfo& info) {
+    if (!std::isfinite(info.Revenue) || info.Revenue < 0) {
+        engine::Log::Error("A paid {} impression of {} reported {} {}: not reported", AdFormatName(info.AdFormat),
+                           info.Platform, info.Revenue, info.Currency);
+        return;
+    }
+    AnalyticsManager::ReportAdRevenue(info);
 }
 
 }  // namespace game::monetization

@@ -1,4 +1,9 @@
 #pragma once
+#include <optional>
+#include <string>
+
+#include "game/monetization/config/ConfigurationAssets.h"
+#include "platform/services/admob/AdmobApi.h"
 
 namespace game::monetization {
 
@@ -11,6 +16,13 @@ struct MonetizationConstants {
     static bool UseLogs();
     // Toast "Logs Enabled", "UseLogs" = 1, the store forced to disk.
     static void EnableLogs();
+
+    // The ad networks' helpers (defined with the networks in ads/).
+    // A fresh AdMob request carrying the personalisation choice: "npa" "0" or "1".
+    static platform::services::AdRequest CreateAdRequest();
+    // The AdMob sample units of test mode (no app-open entry).
+    static AdUnitsConfiguration::AdNetworkInfo GetAdmobTestAds();
+    static std::optional<std::string> GetAdvertisingID();
 };
 
 }  // namespace game::monetization

@@ -7,8 +7,10 @@
 #include <system_error>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/resources/Resources.h"
 #include "platform/Files.h"
+#include "platform/Device.h"
 
 namespace platform::services {
 namespace {
@@ -115,13 +117,18 @@ void FirebaseSim::SetDefaultsAsync(std::vector<std::pair<std::string, std::strin
 
 void FirebaseSim::FetchAsync(double /*cacheExpirationSeconds*/, std::function<void(bool)> done) {
     info_.lastFetchStatus = LastFetchStatus::Pending;
-    Later([this, done = std::move(done)] {
-        const bool completed = fetchAnswer != FetchAnswer::Incomplete;
-        if (fetchAnswer == FetchAnswer::Success) {
+    // A fetch needs the network: on a device that is offline it fails as the real one does.
+    const Device* device = Device::TryCurrent();
+    const bool offline = device && !device->internetReachable();
+    Later([this, offline, done = std::move(done)] {
+        const FetchAnswer answer = offline ? FetchAnswer::Failure : fetchAnswer;
+        if (offline) engine::Log::Warning("Firebase-like service: the remote settings fetch failed: no network connection");
+        const bool completed = answer != FetchAnswer::Incomplete;
+        if (answer == FetchAnswer::Success) {
             fetched_ = ServerValues();
             info_.lastFetchStatus = LastFetchStatus::Success;
             info_.fetchTimeUtcSeconds = engine::Engine::Current().wallClock().NowUtcSeconds();
-        } else if (fetchAnswer == FetchAnswer::Failure) {
+        } else if (answer == FetchAnswer::Failure) {
             info_.lastFetchStatus = LastFetchStatus::Failure;
         }
         if (done) done(completed);

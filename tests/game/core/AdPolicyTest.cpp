@@ -42,11 +42,12 @@ TEST(GameReporter, EveryReportNestsTheMemberNamesAndReachesTheServices) {
 TEST(GameReporter, OneParameterEventsUseTheTextAsTheKey) {
     MatchFixture f;
     engine::Log::TakeCaptured();
+    platform::services::OutsideServices::AppMetrica().log().Drain();  // the services' own start-up events
     R::instance->RamEvent("> 4");
     EXPECT_TRUE(engine::Log::Contains("keyValuePairs1"));
     R::instance->ReportPrivacyEvent(R::Scenes::SplashLoading, R::privacystate::vistWebsite);
     R::InternetEvent("Offline");
-    auto all = platform::services::OutsideServices::AppMetrica().log().All();
+    auto all = platform::services::OutsideServices::AppMetrica().log().Drain();
     std::vector<std::pair<std::string, std::string>> got;
     for (auto& r : all)
         if (r.value("kind", "") == "event") got.emplace_back(r.value("name", ""), r.value("json", ""));
@@ -139,8 +140,8 @@ TEST(LoadingAdCountdown, WithNoInterstitialReadyNothingHappens) {
 }
 
 TEST(LoadingAdCountdown, WithAnInterstitialReadyCountsDownThenAsks) {
-    MatchFixture f;
-    monetization::AdsManager::SetInterstitialReady(true);
+    MatchFixture f(7, [] { platform::services::AdAnswers::Interstitial("ready"); });
+    monetization::AdsManager::ResetInterstitialTime();  // past the pacing gap
     LoadingADPanel& panel = *LoadingADPanel::instance;
     panel.LoadingPanel("AnyPlace");
     std::vector<std::string> shown;

@@ -20,7 +20,7 @@ protected:
               GameConstants::ModeName = mode;
           }) {}
 
-    static std::string LockName(int item) { return ContestFixture::ItemName(D::LongDress, item) + "_Lock"; }
+    static std::string LockName(int item) { return ContestFixture::LockName(D::LongDress, item); }
     LevelLockScript* Lock(int item) {
         engine::GameObject* go = f.engine.Find(LockName(item) + GameConstants::ModeName);
         return go ? go->GetComponent<LevelLockScript>() : nullptr;
@@ -122,6 +122,21 @@ TEST_F(CoinLock, OpeningAgainBeforeTheLockGoesChargesOnce) {
     EXPECT_TRUE(f.Committed(D::LongDress));
 }
 
+TEST_F(CoinLock, ABuyOnAPanelWhoseLockWentClosesItAndChargesNothing) {
+    Open(9);
+    Buy();
+    f.Tap(LockName(9));  // reopened in the 0.1 s before the lock goes
+    f.Step(1);           // the lock goes while its panel is up
+    ASSERT_FALSE(f.engine.Find(LockName(9)));
+    ASSERT_TRUE(f.Shown(f.screen().ItemsUnlockPanleOnCoins));
+    Buy();
+    EXPECT_FALSE(f.Shown(f.screen().ItemsUnlockPanleOnCoins));
+    EXPECT_TRUE(f.Shown(f.screen().submitBtn));
+    EXPECT_FALSE(GameConstants::isLockedClicked);
+    EXPECT_EQ(Coins(), 900);
+    EXPECT_TRUE(f.Committed(D::LongDress));
+}
+
 TEST_F(CoinLock, WithNothingSelectedTheLockItselfStandsForTheItem) {
     f.OpenCategory(D::LongDress);
     f.Step(0.1);
@@ -162,7 +177,7 @@ TEST(CoinText, ShowsTheBalanceWithAtLeastTwoDigits) {
         EXPECT_EQ(f.Text(f.screen().CoinsAre), c.atStart);
         f.OpenCategory(D::LongDress);
         f.Step(0.1);
-        f.Tap("LongDress_9_Lock");
+        f.Tap("longdress_09");
         f.Step(1);
         f.Tap("BuyBtn");
         EXPECT_EQ(f.Text(f.screen().CoinsAre), c.afterBuying ? c.afterBuying : c.atStart);
@@ -177,19 +192,19 @@ protected:
 TEST_F(CoinLockEvent, TheKeyCarriesTheContestEvent) {
     Open(9);
     Buy();
-    EXPECT_EQ(engine::Prefs::GetInt("LongDress_9_LockHeavenlyWedding_Event"), 1);
-    EXPECT_FALSE(engine::Prefs::HasKey("LongDress_9_Lock"));
+    EXPECT_EQ(engine::Prefs::GetInt("longdress_09HeavenlyWedding_Event"), 1);
+    EXPECT_FALSE(engine::Prefs::HasKey("longdress_09"));
     // Bought under this event: gone on the next visit under it, closed under another.
     f.Revisit();
     f.OpenCategory(D::LongDress);
     f.Step(0.1);
-    EXPECT_FALSE(f.engine.Find("LongDress_9_LockHeavenlyWedding_Event"));
+    EXPECT_FALSE(f.engine.Find("longdress_09HeavenlyWedding_Event"));
     EXPECT_TRUE(f.ItemButton(D::LongDress, 9).enabled());
     GameConstants::ModeName = "DestinationElegance_Event";
     f.Revisit();
     f.OpenCategory(D::LongDress);
     f.Step(0.1);
-    EXPECT_TRUE(f.engine.Find("LongDress_9_LockDestinationElegance_Event"));
+    EXPECT_TRUE(f.engine.Find("longdress_09DestinationElegance_Event"));
     EXPECT_FALSE(f.ItemButton(D::LongDress, 9).enabled());
 }
 

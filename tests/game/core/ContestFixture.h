@@ -3,6 +3,7 @@
 // through the event system the way a player does.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -98,6 +99,12 @@ public:
     Grids& Grid(myDress slot) { return screen().AllGridBtns[size_t(Slot(slot))]; }
     static std::string NameOf(myDress slot) { return std::string(ContestCategoryOf(Slot(slot)).name); }
     static std::string ItemName(myDress slot, int item) { return NameOf(slot) + "_" + std::to_string(item); }
+    // An item's lock bears its icon's name ("longdress_09").
+    static std::string LockName(myDress slot, int item) {
+        std::string name = NameOf(slot);
+        for (char& ch : name) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        return name + (item < 10 ? "_0" : "_") + std::to_string(item);
+    }
 
     // Brings the slot's side up (waiting for its switch) and opens the category: by its
     // button, or directly where the contest event hides that button.
@@ -136,7 +143,7 @@ public:
     // the coin-unlock panel opens on it.
     void PreviewLocked(myDress slot, int item) {
         OpenCategory(slot);
-        engine::GameObject* lock = Find(ItemName(slot, item) + "_Lock");
+        engine::GameObject* lock = Find(LockName(slot, item));
         screen().submitBtn->SetActive(false);
         engine.events().SetSelectedGameObject(lock);
         GameConstants::isLockedClicked = true;

@@ -191,7 +191,7 @@ TEST(ContestScreen, TheUnlockPanelShowsTheLockedItem) {
     EXPECT_EQ(ui.TotalPointsOnUnlockGridCoins->text, points);
     EXPECT_EQ(ui.TotalPointsOnUnlockGridVideoMakeUp->text, points);
     auto* picture = ui.TargetOnUnlockGridCoins->GetComponent<engine::Image>();
-    EXPECT_EQ(picture->sprite.name, "items/frock_04");
+    EXPECT_EQ(picture->sprite.name, "frock_04");
     EXPECT_EQ(ui.TargetOnUnlockGridCoins->transform.sizeDelta, (engine::Vec2{120, 140}));
     const std::string& tag = f.Grid(D::Frock).Tags[3];
     EXPECT_EQ(ui.TagOnUnlockGridCoins->GetComponent<engine::Image>()->sprite.name, tag == "Hot" ? "ui/tag_hot"

@@ -1,6 +1,7 @@
 #pragma once
 // The contest scene over fresh simulated services: analytics created (so each report reaches
-// the AppMetrica-like service at once), the ads front recording every request.
+// the AppMetrica-like service at once), both simulated ad networks up (the ads manager
+// recording every request).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "ContestFixture.h"
+#include "support/AdNetworksUp.h"
 #include "engine/Log.h"
 #include "engine/SceneBuilder.h"
 #include "engine/SceneManager.h"
@@ -75,6 +77,7 @@ inline void RegisterStandInScenes(engine::SceneManager& scenes) {
 class MatchFixture : private MatchServices, public ContestFixture {
 public:
     // `remoteAds`: the remote "AdsSettings" this launch reads, e.g. {"AdTimer":45}.
+    // `beforeLoad` may set the ad networks' answers: they come up after it.
     explicit MatchFixture(uint64_t seed = 7, const std::function<void()>& beforeLoad = {}, std::string remoteAds = {},
                           bool playIntro = false)
         : ContestFixture(seed, [&] {
@@ -83,12 +86,16 @@ public:
               RegisterStandInScenes(engine.scenes());
               engine::Log::StartCapture();
               if (beforeLoad) beforeLoad();
+              AdNetworksUp::BringUp(engine);
           }, playIntro) {}
 
     platform::Device device;  // installed after the engine, current for the test
 
     // The ads front answers on the main thread at the host's next tick.
     void DeliverServiceCallbacks() { monetization::ThreadDispatcher::GetTickable().Tick(); }
+    // A requested video plays to its end (or its early close) and the game hears the outcome.
+    void FinishVideo() { AdNetworksUp::FinishFullScreen(engine); }
+    void AnswerRewarded(std::string_view word) { AdNetworksUp::AnswerRewarded(engine, word); }
 
     // How many requests of this operation and placement reached the ads front.
     static int Requests(std::string_view operation, std::string_view placement) {

@@ -96,7 +96,7 @@ TEST(ScriptedMatch, EachContestEventFromTheIntroToItsEnding) {
         // The locks are named once their grid opens, after the intro chose the event.
         f.OpenCategory(D::LongDress);
         f.Step(0.1);
-        EXPECT_TRUE(f.engine.Find(std::string("LongDress_9_Lock") + c.modeName));
+        EXPECT_TRUE(f.engine.Find(std::string("longdress_09") + c.modeName));
         for (D slot : c.outfit) f.TapItem(slot, 1);
 
         std::vector<std::string> scenes;
@@ -307,7 +307,7 @@ TEST(MatchExits, StayingClosesTheQuestionAndItsRectangle) {
     f.Tap("Homebtn");
     f.Tap("ExitStayBtn");
     EXPECT_FALSE(f.Shown(f.gameManager().ExitPanelBackBtn));
-    EXPECT_FALSE(monetization::AdsManager::MRecStatus());
+    EXPECT_FALSE(monetization::AdsManager::MRecStatus);
     EXPECT_TRUE(f.GameReports().empty());
 }
 

@@ -15,7 +15,7 @@ using D = myDress;
 using Type = RewardedVideoType;
 
 // Long dress 12 sits behind a video lock in the contest.
-const std::string kContestLock = "LongDress_12_Lock";
+const std::string kContestLock = "longdress_12";
 
 class ContestVideoLock : public ::testing::Test {
 protected:
@@ -27,9 +27,63 @@ protected:
     }
 };
 
+// The lock's preview opens the video-unlock panel, which a player leaves by its cross or by
+// the video its watch button asks for.
+class VideoPreview : public ContestVideoLock {
+protected:
+    void Preview() {
+        f.TapItem(D::LongDress, 2);  // the committed dress
+        f.Step(0.1);
+        f.Tap(kContestLock + "_Preview");
+    }
+    engine::GameObject* Panel() { return f.screen().DressUpitemOnClickVedioUnlock.Get(); }
+};
+
+TEST_F(VideoPreview, ThePreviewOpensThePanelAndItsCrossRestoresTheCommittedDress) {
+    Preview();
+    ASSERT_TRUE(Panel()->activeSelf());
+    EXPECT_EQ(f.LayerPicture(D::LongDress), "bride/longdress_12");
+    EXPECT_TRUE(GameConstants::isLockedClicked);
+    EXPECT_FALSE(f.Shown(f.screen().submitBtn));
+    EXPECT_EQ(f.Text(f.screen().TotalPointsOnUnlockGridVideoDressUp), std::to_string(f.Points(D::LongDress, 12)));
+    f.Tap("VideoUnlockCrossBtn");
+    EXPECT_FALSE(Panel()->activeSelf());
+    EXPECT_FALSE(GameConstants::isLockedClicked);
+    EXPECT_EQ(f.LayerPicture(D::LongDress), "bride/longdress_02");
+    EXPECT_TRUE(f.Shown(f.screen().submitBtn));
+    // The category plays on: a later item scores.
+    f.Tap(f.ItemName(D::LongDress, 3));
+    EXPECT_TRUE(f.Committed(D::LongDress));
+    EXPECT_EQ(f.Score(), f.Points(D::LongDress, 3));
+}
+
+TEST_F(VideoPreview, TheWatchButtonAsksForThatLocksVideoAndAGrantedOneCommitsTheItem) {
+    f.AnswerRewarded("grant");
+    Preview();
+    f.Tap("WatchVideoBtn");
+    EXPECT_EQ(f.Requests("ShowRewarded", "SubGrid_ItemUnlock"), 1);
+    f.FinishVideo();
+    EXPECT_EQ(engine::Prefs::GetInt(kContestLock), 1);
+    EXPECT_FALSE(Panel()->activeSelf());
+    EXPECT_FALSE(GameConstants::isLockedClicked);
+    EXPECT_TRUE(f.Committed(D::LongDress));
+    EXPECT_EQ(f.Score(), f.Points(D::LongDress, 12));
+    EXPECT_TRUE(f.Shown(f.screen().submitBtn));
+}
+
+TEST_F(VideoPreview, AVideoClosedEarlyLeavesThePanelUpForTheCross) {
+    f.AnswerRewarded("withhold");
+    Preview();
+    f.Tap("WatchVideoBtn");
+    f.FinishVideo();
+    EXPECT_TRUE(Panel()->activeSelf());
+    f.Tap("VideoUnlockCrossBtn");
+    EXPECT_EQ(f.LayerPicture(D::LongDress), "bride/longdress_02");
+}
+
 TEST_F(ContestVideoLock, OfflineThePressDoesNothing) {
+    f.AnswerRewarded("grant");
     f.device.internetReachability = platform::NetworkReachability::NotReachable;
-    monetization::AdsManager::SetRewardedAnswer(monetization::AdsManager::RewardedAnswer::Grant);
     Press();
     f.DeliverServiceCallbacks();
     EXPECT_EQ(f.Requests("ShowRewarded", "SubGrid_ItemUnlock"), 0);
@@ -38,11 +92,11 @@ TEST_F(ContestVideoLock, OfflineThePressDoesNothing) {
 }
 
 TEST_F(ContestVideoLock, AWatchedVideoStoresTheKeyOpensAndCommitsTheItem) {
-    monetization::AdsManager::SetRewardedAnswer(monetization::AdsManager::RewardedAnswer::Grant);
+    f.AnswerRewarded("grant");
     Press();
     EXPECT_EQ(f.Requests("ShowRewarded", "SubGrid_ItemUnlock"), 1);
     EXPECT_FALSE(f.Committed(D::LongDress));  // nothing until the reward arrives
-    f.DeliverServiceCallbacks();
+    f.FinishVideo();
     EXPECT_EQ(engine::Prefs::GetInt(kContestLock), 1);
     EXPECT_TRUE(f.Committed(D::LongDress));
     EXPECT_EQ(f.Score(), f.Points(D::LongDress, 12));
@@ -53,34 +107,34 @@ TEST_F(ContestVideoLock, AWatchedVideoStoresTheKeyOpensAndCommitsTheItem) {
 }
 
 TEST_F(ContestVideoLock, AVideoClosedEarlyChangesNothing) {
-    monetization::AdsManager::SetRewardedAnswer(monetization::AdsManager::RewardedAnswer::Withhold);
+    f.AnswerRewarded("withhold");
     Press();
-    f.DeliverServiceCallbacks();
+    f.FinishVideo();
     EXPECT_EQ(engine::Prefs::GetInt(kContestLock), 0);
     EXPECT_FALSE(f.Committed(D::LongDress));
     EXPECT_TRUE(f.engine.Find(kContestLock));
 }
 
 TEST_F(ContestVideoLock, ARewardAfterTheSceneIsGoneStillStoresTheKey) {
-    monetization::AdsManager::SetRewardedAnswer(monetization::AdsManager::RewardedAnswer::Grant);
+    f.AnswerRewarded("grant");
     GameConstants::ModeName = "CulturalElegance_Event";
     f.Revisit();  // the lock is named when its grid first opens, under this event
     Press();
     ASSERT_EQ(f.Requests("ShowRewarded", "SubGrid_ItemUnlock"), 1);
     GameConstants::ModeName = "MajesticEntries_Event";  // the next intro changes it
     f.Revisit();
-    f.DeliverServiceCallbacks();
+    f.FinishVideo();
     EXPECT_EQ(engine::Prefs::GetInt(kContestLock + "CulturalElegance_Event"), 1);
     EXPECT_FALSE(engine::Prefs::HasKey(kContestLock + "MajesticEntries_Event"));
     EXPECT_FALSE(f.Committed(D::LongDress));
 }
 
 TEST_F(ContestVideoLock, AnUnlockHoldsForLaterVisitsUnderItsContestEventOnly) {
-    monetization::AdsManager::SetRewardedAnswer(monetization::AdsManager::RewardedAnswer::Grant);
+    f.AnswerRewarded("grant");
     GameConstants::ModeName = "HeavenlyWedding_Event";
     f.Revisit();
     Press();
-    f.DeliverServiceCallbacks();
+    f.FinishVideo();
     ASSERT_EQ(engine::Prefs::GetInt(kContestLock + "HeavenlyWedding_Event"), 1);
     struct Visit {
         const char* mode;
@@ -191,16 +245,16 @@ TEST(VideoLockReward, AColliderOnlyParentOpensAndTheLockGoes) {
 }
 
 TEST(VideoLockReward, ARewardForALockDestroyedMeanwhileStillStoresItsKey) {
+    MatchServices services;
     Bench b;
-    monetization::AdsManager::Reset();
-    monetization::AdsManager::SetRewardedAnswer(monetization::AdsManager::RewardedAnswer::Grant);
+    platform::services::AdAnswers::Rewarded("grant");
+    AdNetworksUp::BringUp(b.engine);
     b.Lock()->CallRewardedVideo();
     b.engine.Destroy(b.Lock()->gameObject());
     b.engine.Step();
-    monetization::ThreadDispatcher::GetTickable().Tick();
+    AdNetworksUp::FinishFullScreen(b.engine);
     EXPECT_EQ(engine::Prefs::GetInt("ItemLock"), 1);
     EXPECT_EQ(Bench::clicks, 0);
-    monetization::AdsManager::Reset();
 }
 
 struct PreviewCase {

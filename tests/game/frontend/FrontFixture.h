@@ -27,6 +27,7 @@
 #include "game/scenes/SceneTable.h"
 #include "platform/Device.h"
 #include "platform/services/OutsideServices.h"
+#include "support/AdNetworksUp.h"
 
 namespace game::testing {
 
@@ -95,6 +96,14 @@ protected:
         ev.QueuePointerUp(at);
         engine_->Step();
     }
+
+    // Both ad networks up, rewarded loads answered by `rewarded` (grant, withhold, none).
+    void AdsUp(std::string_view rewarded) {
+        platform::services::AdAnswers::Rewarded(rewarded);
+        AdNetworksUp::BringUp(*engine_);
+    }
+    // A requested video plays to its end and the game hears the outcome.
+    void FinishVideo() { AdNetworksUp::FinishFullScreen(*engine_); }
 
     // What the services' host does each frame: run what was posted to the main thread.
     static void Dispatch() { monetization::ThreadDispatcher::GetTickable().Tick(); }

@@ -146,5 +146,18 @@ TEST_F(HubPanels, OfflineOverlayLeadsToTheMakersPage) {
     EXPECT_EQ(Opened(), std::vector<std::string>{std::string(links::DeveloperPage)});
 }
 
+TEST_F(HubPanels, TheOfflineOverlayGoesWhenTheInternetComesBack) {
+    device().internetReachability = platform::NetworkReachability::NotReachable;
+    OpenHub();
+    ASSERT_TRUE(Find("NoInternetPanel"));
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    Step(3);  // still offline: the overlay stays
+    EXPECT_TRUE(engine().Find("NoInternetPanel"));
+    device().internetReachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+    Step(1.1);
+    EXPECT_FALSE(engine().Find("NoInternetPanel"));
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
 }  // namespace
 }  // namespace game::testing

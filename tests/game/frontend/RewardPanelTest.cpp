@@ -75,13 +75,13 @@ TEST_F(RewardPanel, LoserGetsCoinsAndExperienceButNoKey) {
 }
 
 TEST_F(RewardPanel, DoubleRewardAtTheNeedlesSegmentOnceEvenIfTheRewardFiresTwice) {
-    monetization::AdsManager::SetRewardedAnswer(monetization::AdsManager::RewardedAnswer::Grant);
+    AdsUp("grant");
     Open(false);
     RunToContinue();
     ASSERT_GE(panel->MultipleReward, 2);  // the needle stands on a segment
     int reward = panel->AddCoinsAsReward, m = panel->MultipleReward;
     Tap("DoubleRewardBtn");
-    Dispatch();
+    FinishVideo();
     EXPECT_EQ(Requests("ShowRewarded", "DoubleReward_Ad"), 1);
     EXPECT_TRUE(panel->isDoubleReward);
     EXPECT_EQ(Int("TotalCoins"), reward * m);
@@ -133,14 +133,14 @@ TEST_F(RewardPanel, ItemOfferWhileTheGateIsOpenThenTheAvatarDecision) {
 TEST_F(RewardPanel, EvenPanelCountOffersTheAvatarAndTheClaimRunsOnce) {
     engine::Prefs::SetInt("LevelPofilePlayerd", 1);
     engine::Prefs::SetInt("profileNo", 3);
-    monetization::AdsManager::SetRewardedAnswer(monetization::AdsManager::RewardedAnswer::Grant);
+    AdsUp("grant");
     Open(false);
     RunToContinue();
     Tap("NothanksBtn");
     ASSERT_TRUE(engine().Find("UnlockAvatarPanel"));
     EXPECT_EQ(Find("AvatarIConOnUnlockPanel")->GetComponent<engine::Image>()->sprite.name, "profile/pic_4");
     Tap("NewAvatarWatchVideoBtn");
-    Dispatch();
+    FinishVideo();
     panel->ClaimAvatarFunction();  // the reward event again
     EXPECT_EQ(Int("profileNo"), 4);
     EXPECT_EQ(Int("PicNo"), 4);

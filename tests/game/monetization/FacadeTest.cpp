@@ -5,6 +5,7 @@
 #include "game/monetization/ads/AdsManager.h"
 #include "game/monetization/runtime/DelayedActionManager.h"
 #include "game/monetization/runtime/MonetizationHost.h"
+#include "support/AdNetworksUp.h"
 
 namespace monetization_test {
 namespace {
@@ -57,11 +58,11 @@ TEST_F(MonetizationFixture, LowEndSwitchIsOnBeforeAndAfterTheServicesStart) {
 
 TEST_F(MonetizationFixture, UpperCaseMrecCallsActLikeTheMixedCaseOnes) {
     MonetizationServices::Ads::ShowMREC();
-    EXPECT_TRUE(AdsManager::MRecStatus());
+    EXPECT_TRUE(AdsManager::MRecStatus);
     MonetizationServices::Ads::HideMREC();
-    EXPECT_FALSE(AdsManager::MRecStatus());
+    EXPECT_FALSE(AdsManager::MRecStatus);
     MonetizationServices::Ads::ShowMRec();
-    EXPECT_TRUE(AdsManager::MRecStatus());
+    EXPECT_TRUE(AdsManager::MRecStatus);
     ASSERT_EQ(AdsManager::requests().size(), 3u);
     EXPECT_EQ(AdsManager::requests()[0].operation, "ShowMRec");
     EXPECT_EQ(AdsManager::requests()[1].operation, "HideMRec");
@@ -77,14 +78,15 @@ struct RewardedCase {
 
 class RewardedAnswers : public MonetizationFixture, public ::testing::WithParamInterface<RewardedCase> {};
 
-TEST_P(RewardedAnswers, RewardArrivesOnTheMainThreadAtTheNextTickOrAToastShows) {
-    engine.CreateObject("MonetizationObject")->AddComponent<game::monetization::MonetizationHost>();
-    ASSERT_TRUE(AdsManager::SetRewardedAnswer(GetParam().answer));
+TEST_P(RewardedAnswers, RewardArrivesOnTheMainThreadAfterTheVideoOrAToastShows) {
+    ASSERT_TRUE(platform::services::AdAnswers::Rewarded(GetParam().answer));
+    game::testing::AdNetworksUp::BringUp(engine);
     if (!GetParam().online) device.internetReachability = platform::NetworkReachability::NotReachable;
+    AdsManager::ClearRequests();
     int rewards = 0;
     MonetizationServices::Ads::ShowRewarded([&] { ++rewards; }, "SubGrid_ItemUnlock");
     EXPECT_EQ(rewards, 0);  // never inside the request
-    Steps(1);
+    game::testing::AdNetworksUp::FinishFullScreen(engine);
     EXPECT_EQ(rewards, GetParam().rewards);
     if (*GetParam().toast) {
         ASSERT_EQ(device.toasts.size(), 1u);
@@ -93,7 +95,8 @@ TEST_P(RewardedAnswers, RewardArrivesOnTheMainThreadAtTheNextTickOrAToastShows) 
     } else {
         EXPECT_TRUE(device.toasts.empty());
     }
-    ASSERT_EQ(AdsManager::requests().size(), 1u);
+    ASSERT_FALSE(AdsManager::requests().empty());
+    EXPECT_EQ(AdsManager::requests()[0].operation, "ShowRewarded");
     EXPECT_EQ(AdsManager::requests()[0].placement, "SubGrid_ItemUnlock");
 }
 
@@ -103,13 +106,13 @@ INSTANTIATE_TEST_SUITE_P(Table, RewardedAnswers,
                                            RewardedCase{"none", true, 0, "Video Ad not Available!", false},
                                            RewardedCase{"grant", false, 0, "Sorry, No Internet Connection!", true}));
 
-TEST_F(MonetizationFixture, InterstitialsAreRecordedWithTheirPlacementAndNeverReady) {
+TEST_F(MonetizationFixture, InterstitialsAreRecordedWithTheirPlacementAndNothingShowsWithoutANetwork) {
     EXPECT_FALSE(MonetizationServices::Ads::HasInterstitial());
     MonetizationServices::Ads::ShowInterstitial("GamePlayStart");
     ASSERT_EQ(AdsManager::requests().size(), 1u);
     EXPECT_EQ(AdsManager::requests()[0].operation, "ShowInterstitial");
     EXPECT_EQ(AdsManager::requests()[0].placement, "GamePlayStart");
-    EXPECT_FALSE(AdsManager::SetRewardedAnswer("maybe"));
+    EXPECT_FALSE(platform::services::AdAnswers::Rewarded("maybe"));
 }
 
 }  // namespace
@@ -122,11 +125,12 @@ namespace {
 
 TEST_F(MonetizationFixture, TheDriversAdsCommandSetsTheRewardedAnswerAndRefusesOtherWords) {
     using game::monetization::MonetizationRun;
+    auto fill = [] { return platform::services::OutsideServices::Max().answers[platform::services::AdKind::Rewarded].fillRate; };
     EXPECT_EQ(MonetizationRun::AdsCommand({"rewarded", "grant"}).dump(), R"({"rewarded":"grant"})");
-    EXPECT_EQ(AdsManager::rewardedAnswer(), AdsManager::RewardedAnswer::Grant);
+    EXPECT_EQ(fill(), 1);
     for (const auto& words : std::vector<std::vector<std::string>>{{}, {"rewarded"}, {"rewarded", "maybe"}, {"banner", "none"}})
         EXPECT_THROW(MonetizationRun::AdsCommand(words), std::invalid_argument);
-    EXPECT_EQ(AdsManager::rewardedAnswer(), AdsManager::RewardedAnswer::Grant);
+    EXPECT_EQ(fill(), 1);
 }
 
 }  // namespace

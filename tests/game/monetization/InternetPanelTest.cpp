@@ -157,9 +157,13 @@ TEST_F(InternetPanel, TheRemoteSwitchOffOpensNothingButAnOpenPanelStillCloses) {
     Steps(122);
     ASSERT_TRUE(Open());
     firebase().SetServerValues({{"AdsSettings", R"({"ShowInternetPopup":false})"}});
+    // The fetch needs the network: back for a moment, shorter than the panel's poll.
+    Online(true);
     RemoteConfigManager::Initialize();
     Steps(4);  // defaults, fetch, activation: the live settings rebuilt
+    Online(false);
     ASSERT_FALSE(RemoteConfigManager::Configuration().ShowInternetPopup);
+    ASSERT_TRUE(Open());
     TakeCount("");
     InternetPanelManager::TogglePanel(false);
     EXPECT_EQ(TakeCount("[SDK] Failed to show internet panel because panel is disabled via remote config!"), 1u);

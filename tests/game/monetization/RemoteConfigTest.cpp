@@ -96,6 +96,18 @@ TEST_F(RemoteFixture, AFailedFetchRebuildsOnceAndRaisesOnlyTheResultEvent) {
     EXPECT_EQ(TakeCount("1st RemoteValue of key 'AdsSettings' is"), 1u);  // the one rebuild
 }
 
+TEST_F(RemoteFixture, OfflineTheFetchFailsWithTheServedValuesUnread) {
+    firebase().SetServerValues({{"Taichi_AdImpressionCount", "7"}});
+    device.internetReachability = platform::NetworkReachability::NotReachable;
+    std::vector<bool> results;
+    RemoteConfigManager::AddOnFetchCompleteWithSuccess([&](bool ok, const std::string&) { results.push_back(ok); });
+    RegisterDefaultsAndCheck(svc::DependencyStatus::Available);
+    RunFetch();
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_EQ(firebase().Info().lastFetchStatus, svc::LastFetchStatus::Failure);
+    EXPECT_EQ(RemoteConfigManager::GetRemoteValue<int>("Taichi_AdImpressionCount").Value, 20);
+}
+
 TEST_F(RemoteFixture, AFetchThatDoesNotFinishIsReportedAsSuch) {
     firebase().fetchAnswer = svc::FirebaseSim::FetchAnswer::Incomplete;
     std::vector<std::string> messages;

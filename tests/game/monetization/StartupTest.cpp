@@ -128,7 +128,26 @@ TEST_F(StartupFixture, TheDriverDrainsWhatReachedEachServiceAndTheLogsKeepOneLin
         ++lines;
         EXPECT_EQ(platform::JsonValue::parse(line)["service"], "appmetrica");
     }
-    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(lines, 2);  // the launch's mark, then the event
+}
+
+TEST_F(StartupFixture, EachLaunchOpensItsServiceLogWithAMarkOfItsCountAndTime) {
+    for (int launch = 1; launch <= 2; ++launch) {
+        if (launch > 1) Relaunch();
+        Launch();
+        MonetizationServices::Analytics::SendEvent("Velcrest", {{"MainSelection", {{"FreeMode", "LevelStart"}}}});
+        MonetizationServices::Analytics::SendEvent("Velcrest", {{"MainSelection", {{"FreeMode", "LevelStart"}}}});
+    }
+    std::ifstream file(dataFolder() / "services" / "appmetrica.jsonl");
+    std::vector<platform::JsonValue> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(platform::JsonValue::parse(line));
+    ASSERT_EQ(lines.size(), 6u);
+    for (int launch = 1; launch <= 2; ++launch) {
+        const platform::JsonValue& mark = lines[size_t(3 * (launch - 1))];
+        EXPECT_EQ(mark["launch"], launch);
+        EXPECT_EQ(mark["started"].get<std::string>().size(), std::string("2026-12-27T21:04:00Z").size());
+        EXPECT_EQ(lines[size_t(3 * (launch - 1) + 1)]["seq"], 1) << "the numbers start again";
+    }
 }
 
 class PrivacyPanelFixture : public StartupFixture {

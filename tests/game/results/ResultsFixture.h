@@ -40,10 +40,9 @@ public:
 
     // A press on a results button paid by a video, answered by the ads front.
     void PressPaid(std::string_view button, std::string_view answer) {
-        monetization::AdsManager::SetRewardedAnswer(answer);
+        AnswerRewarded(answer);
         Tap(button);
-        DeliverServiceCallbacks();
-        engine.Step();
+        FinishVideo();
     }
     static int RewardedAsks(std::string_view placement) { return Requests("ShowRewarded", placement); }
 

@@ -111,6 +111,8 @@ TEST(WholeMatch, ALossResumedForAVideoGetsFreshTimeAndASecondResultThatEnds) {
 
     // Dressed now, the second submit goes straight to a second results.
     EXPECT_FALSE(f.Shown(f.screen().SubmittingPanel)) << "the wardrobe is free again";
+    // The in-play ad's splash covers the screen for its 3 s when it falls due meanwhile.
+    f.StepUntil([&] { return !f.engine.Find("LoadingAdSplash"); }, 4);
     f.TapItem(D::Eye, 1);
     const std::string hair = f.wardrobe().Hair->GetComponent<engine::Image>()->sprite.name;
     f.Tap("submitBtn");
@@ -124,6 +126,23 @@ TEST(WholeMatch, ALossResumedForAVideoGetsFreshTimeAndASecondResultThatEnds) {
     f.Tap("ContinueBtn");
     EXPECT_TRUE(f.Shown(f.screen().CanvasChestPanle));
     EXPECT_EQ(engine::Prefs::GetInt(keys::TotalWins), 1);
+}
+
+TEST(WholeMatch, ExtraTimeJustAfterUnlockAllCallsOffTheRewardPanel) {
+    ResultsFixture f(31, FromTheHub, {}, true);
+    PlayToTheResult(f, {"lost", false, false});
+    OtherChareterData& r = f.results();
+    f.StepUntil([&] { return r.InLose->activeInHierarchy(); }, 25);
+    ASSERT_TRUE(f.Shown(r.InLose));
+    f.PressPaid("UnlockAllBtn", "grant");
+    f.Step(0.5);
+    f.PressPaid("GetExtraTimeBtn", "grant");  // inside the 2 s before the hand-over
+    f.Step(3);
+    EXPECT_FALSE(f.Shown(f.screen().CanvasChestPanle));
+    EXPECT_FALSE(r.nextDone);
+    EXPECT_FALSE(f.gameManager().SubmitTrue);
+    EXPECT_GT(f.gameManager().minute, 3) << "the time bought with the video is kept";
+    for (const std::string& report : f.GameReports()) EXPECT_EQ(report.find("LevelComplete"), std::string::npos);
 }
 
 }  // namespace
