@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/RequiredRef.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -14,6 +15,7 @@ namespace game {
 class GifSound : public engine::Behaviour {
 public:
     engine::Ref<engine::AudioSource> GifOpen;
+    engine::RequiredRefList RequiredRefs() const override { return {{"GifOpen", GifOpen}}; }
 };
 
 // The chest room: nine boxes with diamond prizes, opened with keys a video grants three at
@@ -44,6 +46,11 @@ public:
     static int KeysInHand();
     bool opened(int i) const { return i >= 0 && size_t(i) < opened_.size() && opened_[size_t(i)]; }
 
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"AllBoxes", AllBoxes}, {"PriceTxt", PriceTxt},   {"AllKeys", AllKeys},
+                {"AllDresses", AllDresses}, {"TotalDiamondText", TotalDiamondText}, {"ClaimBtn", ClaimBtn},
+                {"CoinGen", CoinGen},   {"CloseBtn", CloseBtn},   {"_GifSound", _GifSound}};
+    }
     const engine::MethodTable& Methods() const override;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Behaviour.h"
+#include "engine/RequiredRef.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
@@ -13,6 +14,7 @@ public:
     void OnEnable() override;
     void Close();
 
+    engine::RequiredRefList RequiredRefs() const override { return {{"Continue", Continue}}; }
     const engine::MethodTable& Methods() const override;
 };
 

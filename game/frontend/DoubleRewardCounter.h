@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Behaviour.h"
+#include "engine/RequiredRef.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
@@ -29,6 +30,10 @@ public:
 
     bool rewarded() const { return rewarded_; }
 
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"RewardedValue", RewardedValue}, {"CoinBarCoinText", CoinBarCoinText}, {"RewardBtn", RewardBtn},
+                {"panel", panel}};
+    }
     const engine::MethodTable& Methods() const override;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Behaviour.h"
+#include "engine/RequiredRef.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -36,6 +37,14 @@ public:
 
     bool credited() const { return credited_; }
 
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"CoinsBar", CoinsBar},       {"CoinsText", CoinsText},
+                {"shine", shine},             {"OpenedChestBox", OpenedChestBox},
+                {"RewardedBtn", RewardedBtn}, {"RewardedBar", RewardedBar},
+                {"LevelCompleteBaner", LevelCompleteBaner}, {"StarsParent", StarsParent},
+                {"totalDiamondsEarnBar", totalDiamondsEarnBar}, {"DiamondGenrator", DiamondGenrator},
+                {"NextBtn", NextBtn},         {"SwapSound", SwapSound}};
+    }
     const engine::MethodTable& Methods() const override;
 
 private:

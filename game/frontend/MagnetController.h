@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Behaviour.h"
+#include "engine/RequiredRef.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -19,6 +20,9 @@ public:
     void Start() override;
     void OnMagnetSuccess();
 
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"MagnetBar", MagnetBar}, {"MagneFillImg", MagneFillImg}, {"MagnetCol", MagnetCol}};
+    }
     const engine::MethodTable& Methods() const override;
 
 private:
@@ -35,6 +39,7 @@ public:
     void Update() override;
     void RewardOnSuccess() {}
 
+    engine::RequiredRefList RequiredRefs() const override { return {{"AdObj", AdObj}}; }
     const engine::MethodTable& Methods() const override;
 };
 

@@ -187,6 +187,38 @@ void Bouquetdecoration::BowGridMoveLeft() {
     ScrollContent(c, kScrollStep, c && c->localPosition().x <= 0);
 }
 
+engine::RequiredRefList Bouquetdecoration::RequiredRefs() const {
+    return {{"Grids", Grids},
+            {"flowerImage", !flowerImage.empty()},
+            {"colorImages", !colorImages.empty()},
+            {"bowImages", !bowImages.empty()},
+            {"FlowerObj", FlowerObj},
+            {"ColorObj", ColorObj},
+            {"BowObj", BowObj},
+            {"leafCut", leafCut},
+            {"FlowerObjTicks", FlowerObjTicks},
+            {"ColorObjTicks", ColorObjTicks},
+            {"bowGridTicks", bowGridTicks},
+            {"GridsContents", GridsContents},
+            {"BowContentHander", BowContentHander},
+            {"NextButton", NextButton},
+            {"mainFlower", mainFlower},
+            {"NeedMoreCoinspanle", NeedMoreCoinspanle},
+            {"LevelCompletePanel", LevelCompletePanel},
+            {"EffectSounds", EffectSounds},
+            {"ClickSounds", ClickSounds},
+            {"BtnClick", BtnClick},
+            {"CelebrationSound", CelebrationSound},
+            {"gameplay1Particles", gameplay1Particles},
+            {"FinalParticles", FinalParticles},
+            {"CoinsText", CoinsText},
+            {"ExitPanelBackBtn", ExitPanelBackBtn},
+            {"ItemsUnlockPanleOnCoins", ItemsUnlockPanleOnCoins},
+            {"ItemsUnlockPanleOnVedioBtn", ItemsUnlockPanleOnVedioBtn},
+            {"GamesDetector", GamesDetector},
+            {"adsmanager", adsmanager}};
+}
+
 const engine::MethodTable& Bouquetdecoration::Methods() const {
     using B = Bouquetdecoration;
     static const engine::MethodTableOf<B> table{

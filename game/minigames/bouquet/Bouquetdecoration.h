@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/RequiredRef.h"
+
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/Sprite.h"
@@ -45,6 +47,7 @@ public:
     engine::GameObject* NeedMoreCoinsPanelObject() const override { return NeedMoreCoinspanle.Get(); }
     engine::GameObject* LevelCompletePanelObject() const override { return LevelCompletePanel.Get(); }
 
+    engine::RequiredRefList RequiredRefs() const override;
     const engine::MethodTable& Methods() const override;
 
 private:

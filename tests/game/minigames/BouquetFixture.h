@@ -6,12 +6,15 @@
 #include "game/core/Checker.h"
 #include "game/minigames/bouquet/Bouquetdecoration.h"
 #include "tests/game/frontend/FrontFixture.h"
+#include "tests/support/AdNetworksUp.h"
 
 namespace game::testing {
 
 class BouquetFixture : public FrontFixture {
 protected:
-    void Open(int coins = 0) {
+    // Videos granted from the start: the networks come up before the scene loads.
+    void Open(int coins = 0, bool videos = false) {
+        if (videos) AdsUp("grant");
         engine::Prefs::SetInt("TotalCoins", coins);
         engine::Log::SetDebugEnabled(true);
         engine::Log::StartCapture();
@@ -21,6 +24,8 @@ protected:
         game = Bouquetdecoration::Instance.Get();
         ASSERT_TRUE(game);
     }
+    // The next video's answer; a spent video is loaded again first.
+    void AnswerRewarded(std::string_view word) { AdNetworksUp::AnswerRewarded(engine(), word); }
     engine::GameObject* Next() { return game->NextButton.Get(); }
     float NextScale() { return Next()->localScale().x; }
     // An item's press, by the player, and the time its show takes.

@@ -8,14 +8,12 @@
 #include "engine/ui/Image.h"
 #include "game/core/DestroyableRewardedAdCaller_TQ.h"
 #include "game/core/LevelLockScript.h"
-#include "game/monetization/ads/AdsManager.h"
 #include "tests/game/minigames/BouquetFixture.h"
 
 namespace game::testing {
 namespace {
 
 using Bouquet = BouquetFixture;
-using monetization::AdsManager;
 
 TEST_F(Bouquet, StartsCleanWithTheFirstGridSlidingInOnTheDefaultEase) {
     GameConstants::flowerNo = 4;
@@ -257,7 +255,7 @@ TEST_F(Bouquet, ScrollStopsOneStepPastItsBound) {
 }
 
 TEST_F(Bouquet, CoinLockWithTooFewCoinsShowsTheNeedMorePanelAndChargesNothing) {
-    Open(99);
+    Open(99, true);
     Step(1);
     Pick("Flower_0", 1.6);
     Tap("BouquetFlowerLock_3");
@@ -277,9 +275,8 @@ TEST_F(Bouquet, CoinLockWithTooFewCoinsShowsTheNeedMorePanelAndChargesNothing) {
     EXPECT_EQ(Int("BouquetFlowerLock_3"), 0);
     EXPECT_TRUE(GameConstants::isLockedClicked);
     // The coins video, then the close runs the open again.
-    AdsManager::SetRewardedAnswer(AdsManager::RewardedAnswer::Grant);
     Tap("GetCoinsBtn");
-    Dispatch();
+    FinishVideo();
     Step(0.2);
     EXPECT_EQ(Int("TotalCoins"), 199);
     EXPECT_EQ(TextOf("NeedMoreCoinsText"), "199");
@@ -351,21 +348,20 @@ TEST_F(Bouquet, ASecondLockOpenedReplacesTheFirstAndTheBuyWithNoLockClosesThePan
 }
 
 TEST_F(Bouquet, AVideoLockPreviewsInEveryStepAndAGrantOpensItForGood) {
-    Open();
+    Open(0, true);
     Step(1);
-    AdsManager::SetRewardedAnswer(AdsManager::RewardedAnswer::Grant);
     Tap("BouquetFlowerVideoLock_8");
     EXPECT_TRUE(GameConstants::isLockedClicked);
     EXPECT_EQ(GameConstants::flowerNo, -1);
     EXPECT_TRUE(engine().Find("ItemsUnlockPanleOnVedioBtn"));
     device().internetReachability = platform::NetworkReachability::NotReachable;
     Tap("WatchVideoBtn");
-    Dispatch();
+    FinishVideo();
     Step(0.1);
     EXPECT_EQ(Int("BouquetFlowerVideoLock_8"), 0);  // offline: nothing
     device().internetReachability = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
     Tap("WatchVideoBtn");
-    Dispatch();
+    FinishVideo();
     Step(0.1);
     EXPECT_EQ(Int("BouquetFlowerVideoLock_8"), 1);
     EXPECT_EQ(GameConstants::flowerNo, 8);

@@ -9,20 +9,18 @@
 #include "game/frontend/Congo.h"
 #include "game/frontend/MagnetController.h"
 #include "game/frontend/RewardFlights.h"
-#include "game/monetization/ads/AdsManager.h"
 #include "tests/game/minigames/BouquetFixture.h"
 
 namespace game::testing {
 namespace {
 
-using monetization::AdsManager;
 
 // The chest room of the bouquet's level-complete panel, opened by its button.
 class ChestRoom : public BouquetFixture {
 protected:
     void Enter(int keysHeld = 0) {
         engine::Prefs::SetInt("KeyVal", keysHeld);
-        Open();
+        Open(0, true);
         game->LevelCompletePanel->SetActive(true);
         Step(1);
         Tap("OpenedChestBox");
@@ -31,10 +29,9 @@ protected:
         ASSERT_TRUE(chest);
     }
     void Claim() {
-        AdsManager::SetRewardedAnswer(AdsManager::RewardedAnswer::Grant);
+        AnswerRewarded("grant");
         Tap("ClaimBtn");
-        Dispatch();
-        Frames(1);
+        FinishVideo();
     }
     engine::GameObject* Box(int i) { return chest->AllBoxes[size_t(i)].Get(); }
     ChestBoxController* chest = nullptr;
@@ -196,12 +193,13 @@ TEST_F(ChestRoom, CoinGrantsAddAndRefreshAsTheirTableSays) {
 
 TEST_F(ChestRoom, TheHubsCoinVideoPaysAHundredEachTime) {
     engine::Prefs::SetInt("TotalCoins", 7);
+    AdsUp("grant");
     Load("EventSelection");
     Frames(2);
-    AdsManager::SetRewardedAnswer(AdsManager::RewardedAnswer::Grant);
     for (int press = 1; press <= 2; ++press) {
+        AnswerRewarded("grant");
         Tap("HubCoinsBtn");
-        Dispatch();
+        FinishVideo();
         Step(0.15);
         EXPECT_EQ(Int("TotalCoins"), 7 + 100 * press);
         EXPECT_EQ(TextOf("CoinsAre"), std::to_string(7 + 100 * press));
@@ -214,9 +212,8 @@ TEST_F(ChestRoom, TheMagnetWorksForAboutSixteenSecondsAndItsOfferHidesMeanwhile)
     auto* magnet = MagnetController::instance.Get();
     ASSERT_TRUE(magnet);
     EXPECT_FALSE(engine().Find("MagnetVideoBadge"));  // "FreeMagnert" 0
-    AdsManager::SetRewardedAnswer(AdsManager::RewardedAnswer::Grant);
     Tap("MagnetBtn");
-    Dispatch();
+    FinishVideo();
     EXPECT_TRUE(engine::Log::Contains("On MagnetSuccess", engine::LogLevel::Error));
     EXPECT_TRUE(MagnetController::MagnetInWorking);
     Frames(1);

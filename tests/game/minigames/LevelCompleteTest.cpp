@@ -8,19 +8,18 @@
 #include "game/frontend/LevelCompleteForMinigames.h"
 #include "game/frontend/MultiplierNeedle.h"
 #include "game/frontend/RewardFlights.h"
-#include "game/monetization/ads/AdsManager.h"
+#include "engine/anim/Animator.h"
 #include "tests/game/minigames/BouquetFixture.h"
 
 namespace game::testing {
 namespace {
 
-using monetization::AdsManager;
 
 // The bouquet's level-complete panel, switched on as a completion does, its start run.
 class LevelComplete : public BouquetFixture {
 protected:
     void Show(int coins = 40) {
-        Open(coins);
+        Open(coins, true);
         game->LevelCompletePanel->SetActive(true);
         Frames(1);
         startedAt = engine().clocks().time;
@@ -34,11 +33,10 @@ protected:
     // The video's answer comes through the services' dispatch, with the needle where it is
     // then (or as `multiplier` says).
     void WatchBonus(int multiplier) {
-        AdsManager::SetRewardedAnswer(AdsManager::RewardedAnswer::Grant);
-        Tap("RewardedBtn");
+        panel->RewardedBar->GetComponent<engine::Animator>()->SetEnabled(false);  // the needle stays put
         bonus->MultipleReward = multiplier;
-        Dispatch();
-        Frames(1);
+        Tap("RewardedBtn");
+        FinishVideo();
     }
     double startedAt = 0;
     LevelCompleteForMinigames* panel = nullptr;
