@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/LookJson.h"
 #include "app/TreeJson.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
@@ -281,6 +282,7 @@ void Driver::AddBuiltIns() {
         if (!t) throw CommandError("'" + c.rest + "' shows no text");
         return Answer{{"path", go.Path()}, {"text", t->text}};
     });
+    Add("look", "look PATH", [this](const CommandLine& c) { return Answer{{"look", LookJson(AnyObject(c.rest))}}; });
     Add("back", "back", [this, &e](const CommandLine&) {
         e.events().QueueBackKey();
         Steps(1);

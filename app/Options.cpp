@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "app/ClockCommands.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -94,6 +96,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.configs.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+        } else if (a == "--clock") {
+            if (!value(v)) return std::nullopt;
+            o.clockUtc = ParseIsoUtc(v);
+            if (!o.clockUtc) {
+                error = "--clock takes a UTC time like 2027-01-01T09:00:00Z (years 0001 to 9999), not '" + v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--script") {
             if (!value(v)) return std::nullopt;
             o.script = v;

@@ -25,6 +25,7 @@ struct Options {
     std::string caFile;                 // the web client's certificate authorities (PEM); empty: the system's
     std::string namesUrl;               // the opponent-names list's address; empty: the game's own
     bool stopOnError = false;           // a script ends at its first failed command
+    std::optional<int64_t> clockUtc;    // --clock: the wall clock's start (Unix seconds); none: the system's
     bool help = false;
 };
 

@@ -11,6 +11,7 @@
 
 #include "app/DemoScene.h"
 #include "app/AdCommands.h"
+#include "app/ClockCommands.h"
 #include "app/ConsentCommands.h"
 #include "app/Driver.h"
 #include "app/GameCommands.h"
@@ -105,6 +106,7 @@ bool Session::Start(std::string& error) {
     // The services count the launch before the first scene and start once it has loaded;
     // the engine's demo scene runs without them.
     const bool services = scene != kDemoSceneName;
+    if (options_.clockUtc) StartSteppedWallClock(*engine_, *options_.clockUtc);
     if (services) game::monetization::MonetizationRun::BeforeFirstScene(dataDir_, {});
     engine_->scenes().LoadNow(scene);
     if (services) game::monetization::MonetizationRun::AfterFirstScene();
@@ -142,6 +144,7 @@ int Session::RunScript(std::istream& in, std::ostream& out) {
     AddGameCommands(driver);
     AddAdCommands(driver);
     AddConsentCommands(driver);
+    AddClockCommands(driver);
     driver.RunScript(in, out, options_.stopOnError);
     Quit();  // the end of a script is the end of the run
     // A script is a check: any command that answered "ok":false fails the run.

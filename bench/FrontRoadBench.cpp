@@ -42,4 +42,17 @@ void BM_ContestSceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ContestSceneFrame)->Unit(benchmark::kMicrosecond);
 
+// The hub with its four countdowns running (gift box twice, the day, the 24-hour prize).
+void BM_HubFrameWithCountdowns(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    engine::Engine e;
+    platform::Device device;
+    game::GameConstants::Reinitialise();
+    game::RegisterAllScenes(e.scenes());
+    e.scenes().LoadNow("EventSelection");
+    e.RunFor(2);
+    for (auto _ : state) e.Step();
+}
+BENCHMARK(BM_HubFrameWithCountdowns)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -1,6 +1,6 @@
-// 10,000 concurrent float tweens (OutQuad, 1 s, 60 steps): our tween core beside Debian's
-// tweeny doing the same work, plus the core moving objects. ns per tween-step is reported
-// as "per_tween_step"; "allocs_per_step" must stay 0 in steady state.
+// Concurrent float tweens (OutQuad, 1 s, 60 steps), 100 to 100,000 of them: our tween core
+// beside Debian's tweeny doing the same work, plus the core moving objects. ns per
+// tween-step is reported as "per_tween_step"; "allocs_per_step" must stay 0 in steady state.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -15,11 +15,10 @@
 
 namespace {
 
-constexpr int kTweens = 10'000;
 constexpr int kSteps = 60;
 
 void Report(benchmark::State& state, uint64_t allocations, uint64_t steps) {
-    state.counters["per_tween_step"] = benchmark::Counter(double(kTweens) * kSteps,
+    state.counters["per_tween_step"] = benchmark::Counter(double(state.range(0)) * kSteps,
                                                           benchmark::Counter::kIsIterationInvariantRate |
                                                               benchmark::Counter::kInvert);
     state.counters["allocs_per_step"] = double(allocations) / double(steps);
@@ -27,7 +26,8 @@ void Report(benchmark::State& state, uint64_t allocations, uint64_t steps) {
 
 void CoreFloatTweens(benchmark::State& state) {
     engine::Engine e;
-    std::vector<float> values(kTweens);
+    const int kTweens = int(state.range(0));
+    std::vector<float> values(size_t(kTweens), 0.0f);
     uint64_t allocations = 0, steps = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -48,12 +48,13 @@ void CoreFloatTweens(benchmark::State& state) {
     }
     Report(state, allocations, steps);
 }
-BENCHMARK(CoreFloatTweens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CoreFloatTweens)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void TweenyFloatTweens(benchmark::State& state) {
-    std::vector<float> values(kTweens);
+    const int kTweens = int(state.range(0));
+    std::vector<float> values(size_t(kTweens), 0.0f);
     std::vector<tweeny::tween<float>> tweens;
-    tweens.reserve(kTweens);
+    tweens.reserve(size_t(kTweens));
     uint64_t allocations = 0, steps = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -72,11 +73,12 @@ void TweenyFloatTweens(benchmark::State& state) {
     }
     Report(state, allocations, steps);
 }
-BENCHMARK(TweenyFloatTweens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TweenyFloatTweens)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // The common game case: local moves on scene objects, through weak handles.
 void CoreLocalMoves(benchmark::State& state) {
     engine::Engine e;
+    const int kTweens = int(state.range(0));
     std::vector<engine::GameObject*> objects;
     for (int i = 0; i < kTweens; ++i) objects.push_back(e.CreateObject("o"));
     uint64_t allocations = 0, steps = 0;
@@ -96,7 +98,7 @@ void CoreLocalMoves(benchmark::State& state) {
     }
     Report(state, allocations, steps);
 }
-BENCHMARK(CoreLocalMoves)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CoreLocalMoves)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

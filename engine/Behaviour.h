@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,7 @@ public:
 private:
     friend class Engine;
     friend class RoutineScheduler;
+    friend class InvokeScheduler;
     const MethodTable::Entry* Lookup(std::string_view name, const char* what) const;
 
     bool enabled_ = true;
@@ -76,10 +78,12 @@ private:
     bool hasUpdate_ = true;
     bool hasLateUpdate_ = true;
     int routineCount_ = 0;
+    Routine::Handle routineHead_{};  // the latest started of its routines
     // Places in the engine's lists (creation order), kept so removal needs no search.
     size_t listIndex_ = 0;
     size_t updateIndex_ = 0;
     size_t lateUpdateIndex_ = 0;
+    uint32_t invokeHead_ = ~uint32_t(0);  // the first of its pending delayed calls, if any
 };
 
 std::string DescribeOwner(const Behaviour& b);

@@ -41,6 +41,23 @@ public:
     int64_t now;
 };
 
+// Starts at a set instant, then follows a clocks' unscaled step time, so a scripted run's
+// waits move the calendar too. Set() jumps; the steps taken so far keep counting from there.
+class SteppedWallClock final : public WallClock {
+public:
+    SteppedWallClock(const Clocks& c, int64_t utcSeconds) : clocks_(c) { Set(utcSeconds); }
+    int64_t NowUtcSeconds() const override;
+    void Set(int64_t utcSeconds) {
+        base_ = utcSeconds;
+        baseTime_ = clocks_.unscaledTime;
+    }
+
+private:
+    const Clocks& clocks_;
+    int64_t base_ = 0;
+    double baseTime_ = 0;
+};
+
 // Monotonic seconds for the services' real-time delays.
 class Stopwatch {
 public:

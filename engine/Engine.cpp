@@ -14,7 +14,26 @@
 namespace engine {
 namespace {
 Engine* gCurrent = nullptr;  // the engine's one global
+
+// Removes one entry, looking from the back: what was added last goes in constant time.
+void EraseOne(std::vector<GameObject*>& list, GameObject* go) {
+    auto it = std::find(list.rbegin(), list.rend(), go);
+    if (it != list.rend()) list.erase(std::next(it).base());
 }
+
+bool Dead(const GameObject* go) { return !go->IsAlive(); }
+}  // namespace
+
+class Engine::RemovalBatch {
+public:
+    explicit RemovalBatch(Engine& e) : e_(e) { ++e_.removalDepth_; }
+    ~RemovalBatch() { e_.EndRemovals(); }
+    RemovalBatch(const RemovalBatch&) = delete;
+    RemovalBatch& operator=(const RemovalBatch&) = delete;
+
+private:
+    Engine& e_;
+};
 
 Engine::Engine(EngineOptions options)
     : fixedDt(options.fixedDt),
@@ -155,8 +174,7 @@ void Engine::RunUpdates(std::vector<Behaviour*>& list, bool late) {
             if (b->hasUpdate_) continue;
         }
         // The default ran: this behaviour has nothing to do here, now or later.
-        if (list[i] == b) list[i] = nullptr;
-        behaviourHoles_ = true;
+        if (list[i] == b) list[i] = nullptr, ++holes_[late ? kLateList : kUpdateList];
     }
 }
 
@@ -172,6 +190,8 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
     GameObject* go = owned.get();
     go->sceneHandle_ = parent ? parent->sceneHandle_ : activeSceneHandle_;
+    TreeChanged();
+    go->objectIndex_ = objects_.size();
     objects_.push_back(std::move(owned));
     go->parent_ = parent;
     if (parent) parent->children_.push_back(go);
@@ -180,11 +200,35 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
 }
 
 void Engine::AddRoot(GameObject* go, int index) {
+    TreeChanged();
     if (index < 0 || index >= int(roots_.size())) roots_.push_back(go);
     else roots_.insert(roots_.begin() + index, go);
 }
 
-void Engine::RemoveRoot(GameObject* go) { std::erase(roots_, go); }
+void Engine::RemoveRoot(GameObject* go) { EraseOne(roots_, go); }
+
+void Engine::Unlink(GameObject* go) {
+    GameObject* parent = go->parent_;
+    if (removalDepth_ == 0) {
+        EraseOne(parent ? parent->children_ : roots_, go);
+    } else if (!parent) {
+        rootsToSweep_ = true;
+    } else if (!parent->childrenToSweep_) {
+        parent->childrenToSweep_ = true;
+        parentsToSweep_.push_back(parent);
+    }
+}
+
+void Engine::EndRemovals() {
+    if (--removalDepth_ > 0) return;
+    if (rootsToSweep_) std::erase_if(roots_, Dead);
+    rootsToSweep_ = false;
+    for (GameObject* p : parentsToSweep_) {  // a dead parent is freed with its children
+        p->childrenToSweep_ = false;
+        if (p->IsAlive()) std::erase_if(p->children_, Dead);
+    }
+    parentsToSweep_.clear();
+}
 
 void Engine::Register(Behaviour& b) {
     b.listIndex_ = behaviours_.size();
@@ -237,6 +281,7 @@ void Engine::RefreshLive(Behaviour& b) {
     bool live = objectActive && b.enabled_ && b.awoken_;
     if (live == b.live_) return;
     b.live_ = live;
+    TreeChanged();
     if (live) {
         if (!b.started_ && !b.startQueued_) {
             b.startQueued_ = true;
@@ -328,13 +373,17 @@ void Engine::ProcessDestroys() {
     for (size_t i = 0; i < destroyComponents_.size(); ++i)
         if (auto* c = destroyComponents_[i].Get()) DestroyComponentNow(c);
     destroyComponents_.clear();
-    for (size_t i = 0; i < destroyObjects_.size(); ++i)
-        if (auto* o = destroyObjects_[i].Get()) DestroyTreeNow(o);
+    {
+        RemovalBatch batch(*this);
+        for (size_t i = 0; i < destroyObjects_.size(); ++i)
+            if (auto* o = destroyObjects_[i].Get()) DestroyTreeNow(o);
+    }
     destroyObjects_.clear();
 }
 
 void Engine::CollectPostOrder(GameObject* go, std::vector<GameObject*>& out) {
-    for (auto* c : go->children_) CollectPostOrder(c, out);
+    for (auto* c : go->children_)
+        if (c->IsAlive()) CollectPostOrder(c, out);  // a dead one awaits its sweep
     out.push_back(go);
 }
 
@@ -343,6 +392,7 @@ void Engine::DestroyTreeNow(GameObject* go) {
     tree.swap(scratchTree_);
     tree.clear();
     CollectPostOrder(go, tree);
+    TreeChanged();
     // Children first: each object's behaviours hear OnDisable (if live), then OnDestroy.
     for (auto* o : tree) {
         o->destroyRequested_ = true;
@@ -360,19 +410,19 @@ void Engine::DestroyTreeNow(GameObject* go) {
     for (auto* o : tree) {
         for (auto& c : o->components_) c->MarkDead();
         o->MarkDead();
+        deadObjects_.push_back(o);  // freed at the end of the step
     }
     // Unlink the top, then free the whole tree.
-    if (go->parent_) std::erase(go->parent_->children_, go);
-    else RemoveRoot(go);
+    Unlink(go);
     for (auto* o : tree)
         for (auto& c : o->components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) Unregister(*b);
-    objectHoles_ = true;  // freed at the end of the step
     tree.clear();
     scratchTree_.swap(tree);
 }
 
 void Engine::DestroyComponentNow(Component* c) {
+    TreeChanged();
     GameObject* go = c->gameObject();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         if (b->live_) {
@@ -388,43 +438,56 @@ void Engine::DestroyComponentNow(Component* c) {
 }
 
 void Engine::Unregister(Behaviour& b) {
-    auto drop = [&b](std::vector<Behaviour*>& list, size_t index) {
-        if (index < list.size() && list[index] == &b) list[index] = nullptr;
+    invokes_.Forget(b);
+    auto drop = [this, &b](std::vector<Behaviour*>& list, size_t index, int which) {
+        if (index < list.size() && list[index] == &b) list[index] = nullptr, ++holes_[which];
     };
-    if (b.listIndex_ < behaviours_.size() && behaviours_[b.listIndex_] == &b) {
-        behaviours_[b.listIndex_] = nullptr;
-        behaviourHoles_ = true;
-        --liveBehaviourCount_;
-    }
-    drop(updateList_, b.updateIndex_);
-    drop(lateUpdateList_, b.lateUpdateIndex_);
+    if (b.listIndex_ < behaviours_.size() && behaviours_[b.listIndex_] == &b) --liveBehaviourCount_;
+    drop(behaviours_, b.listIndex_, kAllList);
+    drop(updateList_, b.updateIndex_, kUpdateList);
+    drop(lateUpdateList_, b.lateUpdateIndex_, kLateList);
     if (b.batchPending_) std::replace(batchBehaviours_.begin(), batchBehaviours_.end(), &b, static_cast<Behaviour*>(nullptr));
     if (waking_) std::replace(waking_->begin(), waking_->end(), &b, static_cast<Behaviour*>(nullptr));
 }
 
 void Engine::Compact() {
-    if (inStep_) return;  // a callback may still be running on what would be freed
-    if (behaviourHoles_) {
-        auto squeeze = [](std::vector<Behaviour*>& list, size_t Behaviour::*index) {
-            std::erase(list, static_cast<Behaviour*>(nullptr));
-            for (size_t i = 0; i < list.size(); ++i) list[i]->*index = i;
-        };
-        squeeze(behaviours_, &Behaviour::listIndex_);
-        squeeze(updateList_, &Behaviour::updateIndex_);
-        squeeze(lateUpdateList_, &Behaviour::lateUpdateIndex_);
-        behaviourHoles_ = false;
+    if (inStep_ || removalDepth_ > 0) return;  // a callback may still be running on what would be freed
+    // A list is squeezed once a quarter of it is holes: each removal pays a constant share of
+    // a squeeze, and a step never walks more nulls than a third of the live entries.
+    auto squeeze = [this](std::vector<Behaviour*>& list, size_t Behaviour::*index, int which) {
+        if (holes_[which] == 0 || holes_[which] * 4 < list.size()) return;
+        std::erase(list, static_cast<Behaviour*>(nullptr));
+        for (size_t i = 0; i < list.size(); ++i) list[i]->*index = i;
+        holes_[which] = 0;
+    };
+    squeeze(behaviours_, &Behaviour::listIndex_, kAllList);
+    squeeze(updateList_, &Behaviour::updateIndex_, kUpdateList);
+    squeeze(lateUpdateList_, &Behaviour::lateUpdateIndex_, kLateList);
+    FreeDeadObjects();
+}
+
+// Each dead object swaps places with the last of the store, which then shrinks by one.
+void Engine::FreeDeadObjects() {
+    for (GameObject* dead : deadObjects_) {
+        const size_t i = dead->objectIndex_;
+        if (i != objects_.size() - 1) {
+            objects_[i].swap(objects_.back());
+            objects_[i]->objectIndex_ = i;
+        }
+        objects_.pop_back();
     }
-    if (objectHoles_) {
-        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return !p->IsAlive(); });
-        objectHoles_ = false;
-    }
+    deadObjects_.clear();
 }
 
 void Engine::DestroySceneObjects() {
     std::vector<GameObject*> doomed;
     for (auto* r : roots_)
         if (!r->dontDestroyOnLoad_) doomed.push_back(r);
-    for (auto* r : doomed) DestroyTreeNow(r);
+    {
+        RemovalBatch batch(*this);
+        for (auto* r : doomed)
+            if (r->IsAlive()) DestroyTreeNow(r);
+    }
     Compact();
 }
 

@@ -95,6 +95,11 @@ public:
         return out;
     }
     const std::vector<GameObject*>& roots() const { return roots_; }
+    // Grows with every change to what the tree holds: objects made, destroyed, moved among
+    // parents or siblings, (de)activated; components added, destroyed, enabled or disabled.
+    // What is derived from the tree alone may be kept while it stays the same.
+    uint64_t treeVersion() const { return treeVersion_; }
+    void TreeChanged() { ++treeVersion_; }
     size_t objectCount() const { return objects_.size(); }
     size_t behaviourCount() const { return liveBehaviourCount_; }
 
@@ -143,6 +148,14 @@ private:
     void Unregister(Behaviour& b);
     void AddRoot(GameObject* go, int index = -1);
     void RemoveRoot(GameObject* go);
+    void Unlink(GameObject* go);
+    // Destroys inside a removal batch leave their tops in the parents' lists, marked dead,
+    // and each list is swept once when the batch ends: destroying many siblings costs what
+    // they number, not its square, and the survivors keep their order.
+    class RemovalBatch;
+    void EndRemovals();
+    void FreeDeadObjects();
+
     void EndBatch();
     void RunStarts();
     void RunUpdates(std::vector<Behaviour*>& list, bool late);
@@ -175,9 +188,14 @@ private:
     // each step for Update / LateUpdate.
     std::vector<Behaviour*> behaviours_, updateList_, lateUpdateList_;
     size_t liveBehaviourCount_ = 0;
-    bool behaviourHoles_ = false;
+    enum { kAllList, kUpdateList, kLateList };
+    size_t holes_[3] = {};  // nulls in each of the three lists, squeezed out once they are many
     bool inStep_ = false;  // memory of destroyed objects is freed only between steps
-    bool objectHoles_ = false;
+    std::vector<GameObject*> deadObjects_;  // destroyed, freed at the end of the step
+    int removalDepth_ = 0;
+    uint64_t treeVersion_ = 0;
+    bool rootsToSweep_ = false;
+    std::vector<GameObject*> parentsToSweep_;
     std::vector<Ref<Behaviour>> pendingStart_, startScratch_;
     std::vector<Behaviour*> batchBehaviours_;
     std::vector<Behaviour*>* waking_ = nullptr;  // the list EndBatch is waking, if any

@@ -62,6 +62,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    engine_->TreeChanged();
     engine_->RefreshTree(*this);
 }
 
@@ -102,6 +103,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         Log::Error("Can't parent '{}' under its own child '{}'", name, newParent->name);
         return;
     }
+    engine_->TreeChanged();
     Vec3 worldPos = position();
     float worldRot = rotationZ();
     Vec3 worldScale = lossyScale();
@@ -129,6 +131,7 @@ int GameObject::GetSiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
+    engine_->TreeChanged();
     if (!parent_) {
         engine_->RemoveRoot(this);
         engine_->AddRoot(this, index);
@@ -189,6 +192,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    engine_->TreeChanged();
     if (auto* b = dynamic_cast<Behaviour*>(raw)) engine_->Register(*b);
 }
 

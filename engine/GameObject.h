@@ -131,7 +131,9 @@ private:
     bool awoken_ = false;
     bool dontDestroyOnLoad_ = false;
     bool destroyRequested_ = false;
+    bool childrenToSweep_ = false;  // destroyed children await removal from children_
     int sceneHandle_ = 0;
+    size_t objectIndex_ = 0;  // place in the engine's store, so freeing needs no search
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

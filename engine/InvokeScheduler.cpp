@@ -56,7 +56,29 @@ void InvokeScheduler::MergeIfWorthIt() {
     }
 }
 
+void InvokeScheduler::Link(uint32_t slot) {
+    Call& c = calls_[slot];
+    uint32_t& head = c.owner->invokeHead_;
+    c.prevOfOwner = kNone;
+    c.nextOfOwner = head;
+    if (head != kNone) calls_[head].prevOfOwner = slot;
+    head = slot;
+    c.linked = true;
+}
+
+void InvokeScheduler::Unlink(uint32_t slot) {
+    Call& c = calls_[slot];
+    if (!c.linked) return;
+    c.linked = false;
+    if (!c.life->alive) return;  // its owner's chain went with it
+    if (c.prevOfOwner != kNone) calls_[c.prevOfOwner].nextOfOwner = c.nextOfOwner;
+    else c.owner->invokeHead_ = c.nextOfOwner;
+    if (c.nextOfOwner != kNone) calls_[c.nextOfOwner].prevOfOwner = c.prevOfOwner;
+    c.prevOfOwner = c.nextOfOwner = kNone;
+}
+
 void InvokeScheduler::Free(uint32_t slot) {
+    Unlink(slot);
     calls_[slot] = Call{};
     freeSlots_.push_back(slot);
 }
@@ -75,20 +97,40 @@ void InvokeScheduler::Schedule(Behaviour& owner, const MethodTable::Entry& metho
         calls_.emplace_back();
     }
     calls_[slot] = Call{&owner, owner.life(), &method, period, false, true};
+    Link(slot);
     Push(Key{Nanos(clocks_.time + delay), (nextSeq_++ << kSlotBits) | slot});
 }
 
-bool InvokeScheduler::Matches(const Call& c, const Behaviour& owner, std::string_view name) const {
-    return c.inUse && !c.cancelled && c.owner == &owner && c.life->alive && (name.empty() || c.method->name == name);
+bool InvokeScheduler::Matches(const Call& c, std::string_view name) const {
+    return !c.cancelled && c.life->alive && (name.empty() || c.method->name == name);
 }
 
 void InvokeScheduler::Cancel(const Behaviour& owner, std::string_view name) {
-    for (auto& c : calls_)
-        if (Matches(c, owner, name)) c.cancelled = true;  // the slot frees when its key comes up
+    for (uint32_t slot = owner.invokeHead_; slot != kNone;) {
+        const uint32_t next = calls_[slot].nextOfOwner;
+        if (Matches(calls_[slot], name)) {
+            calls_[slot].cancelled = true;  // the slot frees when its key comes up
+            Unlink(slot);
+        }
+        slot = next;
+    }
 }
 
 bool InvokeScheduler::IsInvoking(const Behaviour& owner, std::string_view name) const {
-    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) { return Matches(c, owner, name); });
+    for (uint32_t slot = owner.invokeHead_; slot != kNone; slot = calls_[slot].nextOfOwner)
+        if (Matches(calls_[slot], name)) return true;
+    return false;
+}
+
+void InvokeScheduler::Forget(Behaviour& owner) {
+    for (uint32_t slot = owner.invokeHead_; slot != kNone;) {
+        const uint32_t next = calls_[slot].nextOfOwner;
+        calls_[slot].cancelled = true;
+        calls_[slot].linked = false;
+        calls_[slot].prevOfOwner = calls_[slot].nextOfOwner = kNone;
+        slot = next;
+    }
+    owner.invokeHead_ = kNone;
 }
 
 size_t InvokeScheduler::PendingCount() const {
@@ -97,6 +139,8 @@ size_t InvokeScheduler::PendingCount() const {
 }
 
 void InvokeScheduler::Clear() {
+    for (const Call& c : calls_)
+        if (c.linked && c.life->alive) c.owner->invokeHead_ = kNone;
     calls_.clear();
     freeSlots_.clear();
     sorted_.clear();

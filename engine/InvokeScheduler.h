@@ -21,8 +21,11 @@ public:
     explicit InvokeScheduler(const Clocks& clocks);
 
     void Schedule(Behaviour& owner, const MethodTable::Entry& method, double delay, double period);
+    // Both cost what this owner has pending, however many calls others have.
     void Cancel(const Behaviour& owner, std::string_view name);  // empty name: all of owner's
     bool IsInvoking(const Behaviour& owner, std::string_view name) const;
+    // The behaviour is going: its calls die with it.
+    void Forget(Behaviour& owner);
     void FireDue();  // one pass of the frame step
     size_t PendingCount() const;
     void Clear();
@@ -37,7 +40,12 @@ private:
         double period = -1;  // < 0: once
         bool cancelled = false;
         bool inUse = false;
+        // The owner's pending calls, linked through their slots (kNone ends the chain); a
+        // cancelled call leaves the chain at once, though its slot frees later.
+        uint32_t prevOfOwner = kNone, nextOfOwner = kNone;
+        bool linked = false;
     };
+    static constexpr uint32_t kNone = ~uint32_t(0);
     // Due time in whole nanoseconds of game time, then scheduling order with the slot in the
     // low bits: sixteen bytes, compared without branches.
     struct Key {
@@ -62,7 +70,9 @@ private:
     Key PopFirst();
     void MergeIfWorthIt();
     void Free(uint32_t slot);
-    bool Matches(const Call& c, const Behaviour& owner, std::string_view name) const;
+    void Link(uint32_t slot);
+    void Unlink(uint32_t slot);
+    bool Matches(const Call& c, std::string_view name) const;
 
     const Clocks& clocks_;
     std::vector<Call> calls_;

@@ -31,6 +31,7 @@ public:
         WaitKind wait = WaitKind::Frame;
         bool stopped = false;
         bool running = false;
+        bool inTimedQueue = false;  // its wake-up waits in the scheduler's queue
         double resumeAt = 0;
         uint64_t beganStep = 0;
         uint64_t id = 0;
@@ -41,6 +42,8 @@ public:
         AsyncOperationPtr operation;
         std::coroutine_handle<promise_type> parent{};
         std::coroutine_handle<promise_type> child{};
+        // The owner's routines, chained so stopping them all costs what it owns.
+        std::coroutine_handle<promise_type> prevOfOwner{}, nextOfOwner{};
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

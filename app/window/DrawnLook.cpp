@@ -29,7 +29,22 @@ bool InClip(const engine::UiDrawItem& item, engine::Vec2 p) {
 
 engine::Vec2 CentreOf(const engine::GameObject& go) { return go.position().xy(); }
 
+const PictureColours* g_pictureColours = nullptr;
+
+// The colour an image leaves where it lies: its picture's average, tinted, where it has one.
+Rgba8 SeenColour(const engine::UiDrawItem& item) {
+    const ImageLook look = LookOfImage(item, nullptr);
+    if (!g_pictureColours || look.frame) return look.color;
+    const Rgba8* average = g_pictureColours->AverageOf(item.image->sprite.name);
+    if (!average) return look.color;
+    const Rgba8 t = look.tint;
+    const auto times = [](uint8_t a, uint8_t b) { return uint8_t((a * b + 127) / 255); };
+    return {times(average->r, t.r), times(average->g, t.g), times(average->b, t.b), times(average->a, t.a)};
+}
+
 }  // namespace
+
+void UsePictureColours(const PictureColours* source) { g_pictureColours = source; }
 
 ImageLook LookOfImage(const engine::UiDrawItem& item, const engine::Button* pressed) {
     const engine::Image& image = *item.image;
@@ -40,6 +55,7 @@ ImageLook LookOfImage(const engine::UiDrawItem& item, const engine::Button* pres
     look.pressable = isButton && button->IsInteractable() && item.interactable;
     look.button = isButton;
     if (isButton) tint = Times(tint, !look.pressable ? kDisabledTint : button == pressed ? kPressedTint : engine::Color::White());
+    look.tint = ToRgba8(engine::Color::White(), tint, item.alpha);
     look.frame = image.sprite.empty() && Untinted(image.color) && item.object->childCount() > 0;
     if (look.frame) tint.a *= kFrameFill;
     look.color = ToRgba8(PlaceholderColor(image.sprite.name), tint, item.alpha);
@@ -59,7 +75,7 @@ Rgba8 ColourUnder(const engine::DrawList& list, size_t index, engine::Vec2 scree
         const engine::UiDrawItem& item = list.ui[bottom - 1];
         if (item.image && item.image->fillAmount() >= 1 && InClip(item, screen) &&
             engine::RectContainsScreenPoint(*item.object, screen)) {
-            const Rgba8 c = LookOfImage(item, nullptr).color;
+            const Rgba8 c = SeenColour(item);
             if (c.a == 255) {
                 seen = c;
                 --bottom;
@@ -73,7 +89,7 @@ Rgba8 ColourUnder(const engine::DrawList& list, size_t index, engine::Vec2 scree
         if (!item.image || item.image->fillAmount() <= 0 || !InClip(item, screen) ||
             !engine::RectContainsScreenPoint(*item.object, screen))
             continue;
-        const Rgba8 c = LookOfImage(item, nullptr).color;
+        const Rgba8 c = SeenColour(item);
         if (c.a > 0 && c.a < 255) seen = Over(c, seen);
     }
     return seen;

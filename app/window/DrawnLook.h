@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <string_view>
 
 #include "app/window/Placeholder.h"
 #include "engine/Math.h"
@@ -16,6 +17,7 @@ namespace app {
 // tests can ask what a player sees without reading pixels back.
 struct ImageLook {
     Rgba8 color;          // the fill (a frame's is faint)
+    Rgba8 tint;           // the image's tint and fade alone, for a picture
     bool pressable = false;
     bool button = false;
     bool frame = false;   // a box with no picture of its own that holds other things: an edge
@@ -23,6 +25,16 @@ struct ImageLook {
 ImageLook LookOfImage(const engine::UiDrawItem& item, const engine::Button* pressed);
 // The edge a frame is drawn with.
 Rgba8 FrameEdge(float alpha);
+
+// What a sprite's picture looks like at a glance: its average colour and cover, where one
+// is drawn. While set (the renderer sets it for its frame), what lies under a text is judged
+// by the pictures drawn there rather than by their boxes' placeholder colours.
+class PictureColours {
+public:
+    virtual ~PictureColours() = default;
+    virtual const Rgba8* AverageOf(std::string_view sprite) const = 0;
+};
+void UsePictureColours(const PictureColours* source);
 
 // The opaque colour seen at a screen point under the item at `index`: what the items
 // before it leave there, over the backdrop.

@@ -5,6 +5,7 @@
 
 #include "app/window/DrawnLook.h"
 #include "engine/Engine.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/EventSystem.h"
@@ -70,7 +71,7 @@ SDL_FRect SceneRenderer::Quad::bounds() const {
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SDL_Window* surfaceWindow, const std::filesystem::path& font)
-    : renderer_(renderer), surfaceWindow_(surfaceWindow), text_(renderer, font) {
+    : renderer_(renderer), surfaceWindow_(surfaceWindow), text_(renderer, font), pictures_(std::make_unique<PictureCache>()) {
     vertices_.resize(4);
 }
 
@@ -192,6 +193,7 @@ void SceneRenderer::DrawSprites(const engine::Camera* camera) {
         const Vec2 native = sr.sprite.nativeSize;
         const float ppu = sr.pixelsPerUnit > 0 ? sr.pixelsPerUnit : 100;
         const Quad q = SpriteQuad(*item.object, native * (1 / ppu), *camera);
+        if (DrawPicture(&sr, sr.sprite, q, 1, ToRgba8(engine::Color::White(), sr.color, 1))) continue;
         const Rgba8 c = ToRgba8(PlaceholderColor(sr.sprite.name), sr.color, 1);
         FillQuad(q, c);
         DrawLabel(&sr, sr.sprite.name, q, float(c.a) / 255);
@@ -205,7 +207,7 @@ ImageLook SceneRenderer::LookOf(const engine::UiDrawItem& item, const engine::Bu
 bool SceneRenderer::HidesAllBelow(const engine::UiDrawItem& item, const engine::Button* pressed) const {
     if (!item.image || item.image->fillAmount() < 1 || item.clip) return false;
     const Quad q = UiQuad(*item.object, 1);
-    if (!q.axisAligned() || LookOf(item, pressed).color.a != 255) return false;
+    if (!q.axisAligned() || LookOf(item, pressed).color.a != 255 || !PictureOpaque(item)) return false;
     const SDL_FRect b = q.bounds();
     return b.x <= float(viewport_.x) && b.y <= float(viewport_.y) && b.x + b.w >= float(viewport_.x + viewport_.w) &&
            b.y + b.h >= float(viewport_.y + viewport_.h);
@@ -215,8 +217,9 @@ bool SceneRenderer::OpaqueArea(const engine::UiDrawItem& item, const engine::But
     if (!item.image || item.image->fillAmount() <= 0 || LookOf(item, pressed).color.a != 255) return false;
     const Quad q = UiQuad(*item.object, item.image->fillAmount());
     if (!q.axisAligned()) return false;
-    const SDL_Rect whole = PixelsOf(q.bounds()), clip = ClipRectOf(item.clip);
-    return SDL_IntersectRect(&whole, &clip, &area);
+    SDL_Rect whole = PixelsOf(q.bounds());
+    const SDL_Rect clip = ClipRectOf(item.clip);
+    return NarrowToSolid(item, whole) && SDL_IntersectRect(&whole, &clip, &area);
 }
 
 void SceneRenderer::CollectOccluders(size_t from, const engine::Button* pressed) {
@@ -233,6 +236,10 @@ void SceneRenderer::DrawImage(const engine::UiDrawItem& item, const engine::Butt
     const Rgba8 c = look.color;
     const float alpha = look.frame ? item.alpha : float(c.a) / 255;
     if (alpha <= 0) return;
+    if (DrawPicture(&image, image.sprite, UiQuad(*item.object, 1), image.fillAmount(), look.tint)) {
+        if (look.button) DrawCaption(item, UiQuad(*item.object, 1), alpha);
+        return;
+    }
     if (image.fillAmount() > 0) FillQuad(UiQuad(*item.object, image.fillAmount()), c);
     const Quad whole = UiQuad(*item.object, 1);
     if (look.pressable) OutlineQuad(whole, {kPressableEdge.r, kPressableEdge.g, kPressableEdge.b, uint8_t(kPressableEdge.a * alpha)});
@@ -345,6 +352,8 @@ void SceneRenderer::Draw(engine::Engine& engine, const PointerHint& pointer) {
 
     SDL_Surface* surface = surfaceWindow_ ? SDL_GetWindowSurface(surfaceWindow_) : nullptr;
     pixels_.Begin(surface && surface->w == w && surface->h == h ? surface : nullptr);
+    pictures_->UseAssets(engine.resources().root());
+    UsePictureColours(pictures_.get());
     SetClip({0, 0, w, h});
     SDL_RenderFlush(renderer_);
     FillBars(w, h);
@@ -382,6 +391,8 @@ void SceneRenderer::Draw(engine::Engine& engine, const PointerHint& pointer) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);  // the frame is drawn here, not when it is shown
     text_.EndFrame();
+    pictures_->EndFrame();
+    UsePictureColours(nullptr);
 }
 
 }  // namespace app

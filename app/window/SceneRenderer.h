@@ -2,12 +2,16 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <memory>
 #include <span>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/window/DrawnLook.h"
 #include "app/window/Letterbox.h"
 #include "app/window/Occluders.h"
+#include "app/window/PictureCache.h"
 #include "app/window/PixelTarget.h"
 #include "app/window/Placeholder.h"
 #include "app/window/TextPainter.h"
@@ -30,7 +34,8 @@ struct PointerHint {
 };
 
 // Draws the engine's scene tree, reading it only: world sprites through the main camera,
-// then canvases by sorting order and UI objects by sibling order. Images are placeholders
+// then canvases by sorting order and UI objects by sibling order. A sprite is its picture
+// from the picture catalogue, scaled to its slot (ScenePictures.cpp), else a placeholder
 // (a colour of the sprite's name, its fill and fade, the name small in the corner); texts
 // are text; buttons show whether they can be pressed. The game screen is fitted into the
 // renderer's output with bars around it. Given the window whose surface the software
@@ -47,6 +52,7 @@ public:
     const engine::DrawList& drawList() const { return list_; }
     Rgba8 backdrop() const { return backdrop_; }  // what lies under every item of the list
     TextPainter& text() { return text_; }
+    PictureCache& pictures() { return *pictures_; }
 
 private:
     // A rect's corners in window pixels: lower-left, lower-right, upper-right, upper-left.
@@ -76,6 +82,14 @@ private:
     void DrawLabel(const void* owner, const std::string& name, const Quad& q, float alpha);
     void ClipTo(const engine::UiDrawItem& item);
     const engine::Button* PressedButton(const PointerHint& pointer) const;
+    // Pictures (ScenePictures.cpp): the sprite's picture scaled to the quad, when it has one.
+    bool DrawPicture(const void* owner, const engine::Sprite& sprite, const Quad& whole, float fill, Rgba8 tint);
+    const PictureCache::Raster* PictureOf(const engine::UiDrawItem& item) const;
+    bool PictureOpaque(const engine::UiDrawItem& item) const;
+    bool NarrowToSolid(const engine::UiDrawItem& item, SDL_Rect& area) const;
+    void BlitPicture(PictureCache::Raster& picture, const SDL_FRect& box, float fill, Rgba8 tint);
+    void RenderPicture(SDL_Texture* picture, const Quad& whole, float fill, Rgba8 tint);
+    void DrawCaption(const engine::UiDrawItem& item, const Quad& whole, float alpha);
 
     void SetClip(const SDL_Rect& clip);
     void FillRect(const SDL_Rect& r, Rgba8 c);
@@ -95,6 +109,11 @@ private:
     const engine::GameObject* clipOwner_ = nullptr;
     bool clipSet_ = false;
     std::vector<SDL_Vertex> vertices_;
+    std::unique_ptr<PictureCache> pictures_;
+    struct Caption {
+        std::string name, words;  // the button's object name, and what it says
+    };
+    std::unordered_map<const void*, Caption> captions_;  // pictured buttons' words, by their image
 };
 
 }  // namespace app

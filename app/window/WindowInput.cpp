@@ -40,6 +40,13 @@ WindowInput::Result WindowInput::Handle(const SDL_Event& e, engine::Engine& engi
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT) Release(engine, box.ClampToScreen({float(e.button.x), float(e.button.y)}));
             break;
+        case SDL_TEXTINPUT:
+            engine.events().QueueTextInput(e.text.text);
+            break;
+        case SDL_KEYDOWN:  // the editing keys text input does not carry
+            if (e.key.keysym.sym == SDLK_BACKSPACE) engine.events().QueueTextInput("\b");
+            else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) engine.events().QueueTextInput("\n");
+            break;
         case SDL_KEYUP:
             if (IsBackKey(e.key.keysym.sym) && !e.key.repeat) engine.events().QueueBackKey();
             break;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/tween/TweenValues.h"
 
 namespace engine {
@@ -55,12 +56,27 @@ bool LoopProgress(const TweenSlot& s, float& u) {
     return false;
 }
 
+// Moves and scales on every axis in a straight line: the most common tween, written
+// straight into the transform.
+bool WriteStraightTransform(const TweenSlot& s, Object* target, float u) {
+    if (s.shape != TweenShape::Straight || s.snapping || s.axes != 0b0111) return false;
+    Vec3* v;
+    if (s.property == TweenProperty::LocalPosition) v = &static_cast<GameObject*>(target)->transform.localPosition;
+    else if (s.property == TweenProperty::LocalScale) v = &static_cast<GameObject*>(target)->transform.localScale;
+    else return false;
+    const float e = ApplyEase(s.ease, u);
+    *v = {s.from[0] + (s.to[0] - s.from[0]) * e, s.from[1] + (s.to[1] - s.from[1]) * e,
+          s.from[2] + (s.to[2] - s.from[2]) * e};
+    return true;
+}
+
 void WriteAt(const TweenSlot& s, Object* target, float u) {
     if (s.property == TweenProperty::Float && s.shape == TweenShape::Straight) {  // fills, setters
         float x = s.from[0] + (s.to[0] - s.from[0]) * ApplyEase(s.ease, u);
         if (s.setFloat) s.setFloat(s.snapping ? std::round(x) : x);
         return;
     }
+    if (WriteStraightTransform(s, target, u)) return;
     float v[4];
     TweenValueAt(s, ApplyEase(s.ease, u), v);
     WriteTweenValue(s, target, v);

@@ -35,6 +35,10 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class EventSystem;
+    size_t registrySlot_ = 0;  // place in the event system's list
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ struct Context {
     bool blocks = true;
     bool interactable = true;
     const GameObject* clip = nullptr;
+    int groups = -1;  // the canvas groups above, as a chain in DrawList::groups
 };
 
 enum Kind : unsigned {
@@ -58,13 +59,13 @@ const T& As(const Component& c) {
 
 class Collector {
 public:
-    explicit Collector(DrawList& out) : out_(out) {}
+    Collector(DrawList& out, bool structural) : out_(out), structural_(structural) {}
 
     void Visit(const GameObject& go, Context ctx) {
         if (!go.activeSelf() || !go.IsAlive()) return;
         // Nothing under a zero x or y scale can be seen or pressed.
         const Vec3 s = go.transform.localScale;
-        if (s.x == 0 || s.y == 0) return;
+        if ((s.x == 0 || s.y == 0) && !structural_) return;
         unsigned present = 0;
         for (auto& c : go.components()) {
             const unsigned k = KindOf(*c, out_);
@@ -76,6 +77,11 @@ public:
                 ctx.inCanvas = true;
             } else if (k & kGroup) {
                 const auto& g = As<CanvasGroup>(*c);
+                if (structural_) {  // enabled or not, read at the press
+                    out_.groups.push_back({&g, ctx.groups});
+                    ctx.groups = int(out_.groups.size()) - 1;
+                    continue;
+                }
                 if (!g.enabled()) continue;
                 ctx.alpha *= g.alpha();
                 ctx.blocks = ctx.blocks && g.blocksRaycasts;
@@ -94,7 +100,7 @@ public:
                 } else if ((k & kText) && ctx.inCanvas) {
                     const auto& text = As<Text>(*c);
                     AddUi(go, ctx, nullptr, &text, text.raycastTarget);
-                } else if (k & kSprite) {
+                } else if ((k & kSprite) && !structural_) {
                     const auto& sprite = As<SpriteRenderer>(*c);
                     out_.sprites.push_back({const_cast<GameObject*>(&go), &sprite, sprite.sortingOrder, sequence_++});
                 }
@@ -115,10 +121,12 @@ private:
         item.raycastTarget = raycast && ctx.blocks;
         item.interactable = ctx.interactable;
         item.clip = ctx.clip;
+        item.groups = ctx.groups;
         out_.ui.push_back(item);
     }
 
     DrawList& out_;
+    bool structural_;
     int sequence_ = 0;
 };
 
@@ -131,9 +139,16 @@ bool DrawnBefore(const T& a, const T& b) {
 
 void CollectDrawList(const Engine& engine, DrawList& out) {
     out.Clear();
-    Collector collector(out);
+    Collector collector(out, false);
     for (auto* root : engine.roots()) collector.Visit(*root, {});
     std::sort(out.sprites.begin(), out.sprites.end(), DrawnBefore<SpriteDrawItem>);
+    std::sort(out.ui.begin(), out.ui.end(), DrawnBefore<UiDrawItem>);
+}
+
+void CollectHitCandidates(const Engine& engine, DrawList& out) {
+    out.Clear();
+    Collector collector(out, true);
+    for (auto* root : engine.roots()) collector.Visit(*root, {});
     std::sort(out.ui.begin(), out.ui.end(), DrawnBefore<UiDrawItem>);
 }
 

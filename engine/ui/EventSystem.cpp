@@ -7,6 +7,9 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
@@ -34,6 +37,26 @@ Selectable* NearestSelectable(GameObject* from) {
         for (auto& c : o->components())
             if (auto* s = dynamic_cast<Selectable*>(c.get()); s && IsLive(s) && s->IsInteractable()) return s;
     return nullptr;
+}
+
+// What a press needs of what lies above a graphic, read at the press: a zero x or y scale
+// hides it; canvas groups may let presses through or take and drop them.
+struct Gates {
+    bool visible = true, blocks = true, interactable = true;
+};
+Gates GatesAbove(const DrawList& list, const UiDrawItem& item) {
+    Gates g;
+    for (const GameObject* o = item.object; o; o = o->parent()) {
+        const Vec3 s = o->transform.localScale;
+        if (s.x == 0 || s.y == 0) g.visible = false;
+    }
+    for (int i = item.groups; i >= 0; i = list.groups[size_t(i)].above) {
+        const CanvasGroup& group = *list.groups[size_t(i)].group;
+        if (!group.enabled()) continue;
+        g.blocks = g.blocks && group.blocksRaycasts;
+        g.interactable = g.interactable && group.interactable;
+    }
+    return g;
 }
 
 GameObject* ColliderObjectAt(const Physics2D& physics, Vec2 world) {
@@ -74,21 +97,53 @@ void EventSystem::SetScreenSize(int width, int height) {
         return;
     }
     screen_ = {width, height};
-    for (size_t i = 0; i < canvases_.size(); ++i) canvases_[i]->FitToScreen();
+    for (size_t i = 0; i < canvases_.size(); ++i)
+        if (canvases_[i]) canvases_[i]->FitToScreen();
 }
 
-void EventSystem::Register(Canvas& c) {
-    if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end()) canvases_.push_back(&c);
+template <class T>
+void EventSystem::AddTo(std::vector<T*>& list, T& item) {
+    if (item.registrySlot_ < list.size() && list[item.registrySlot_] == &item) return;
+    item.registrySlot_ = list.size();
+    list.push_back(&item);
 }
-void EventSystem::Unregister(Canvas& c) { std::erase(canvases_, &c); }
-void EventSystem::Register(GridLayoutGroup& g) {
-    if (std::find(grids_.begin(), grids_.end(), &g) == grids_.end()) grids_.push_back(&g);
+
+template <class T>
+void EventSystem::RemoveFrom(std::vector<T*>& list, T& item, size_t& holes) {
+    if (item.registrySlot_ >= list.size() || list[item.registrySlot_] != &item) return;
+    list[item.registrySlot_] = nullptr;
+    if (++holes * 4 < list.size()) return;
+    std::erase(list, static_cast<T*>(nullptr));
+    for (size_t i = 0; i < list.size(); ++i) list[i]->registrySlot_ = i;
+    holes = 0;
 }
-void EventSystem::Unregister(GridLayoutGroup& g) { std::erase(grids_, &g); }
+
+void EventSystem::Register(Canvas& c) { AddTo(canvases_, c); }
+void EventSystem::Unregister(Canvas& c) { RemoveFrom(canvases_, c, canvasHoles_); }
+void EventSystem::Register(GridLayoutGroup& g) { AddTo(grids_, g); }
+void EventSystem::Unregister(GridLayoutGroup& g) { RemoveFrom(grids_, g, gridHoles_); }
 
 void EventSystem::RefreshLayout() {
-    for (size_t i = 0; i < canvases_.size(); ++i) canvases_[i]->FitToScreen();
-    for (size_t i = 0; i < grids_.size(); ++i) grids_[i]->SetLayout();
+    for (size_t i = 0; i < canvases_.size(); ++i)
+        if (canvases_[i]) canvases_[i]->FitToScreen();
+    for (size_t i = 0; i < grids_.size(); ++i)
+        if (grids_[i]) grids_[i]->RefreshIfChanged();
+}
+
+bool EventSystem::CanvasSortingChanged() {
+    sortingScratch_.clear();
+    for (const Canvas* c : canvases_)
+        if (c) sortingScratch_.emplace_back(c->sortingOrder, c->overrideSorting);
+    if (sortingScratch_ == hitListSorting_) return false;
+    hitListSorting_.swap(sortingScratch_);
+    return true;
+}
+
+void EventSystem::RefreshHitList() {
+    const bool sortingChanged = CanvasSortingChanged();
+    if (!sortingChanged && hitListVersion_ == engine_.treeVersion()) return;
+    CollectHitCandidates(engine_, hitList_);
+    hitListVersion_ = engine_.treeVersion();
 }
 
 void EventSystem::DeliverQueuedInput() {
@@ -113,11 +168,14 @@ void EventSystem::Deliver(Queued& q) {
 }
 
 EventSystem::Hit EventSystem::HitTest(Vec2 screen) {
-    CollectDrawList(engine_, drawList_);
-    for (auto it = drawList_.ui.rbegin(); it != drawList_.ui.rend(); ++it) {
-        if (!it->raycastTarget || !RectContainsScreenPoint(*it->object, screen)) continue;
+    RefreshHitList();
+    for (auto it = hitList_.ui.rbegin(); it != hitList_.ui.rend(); ++it) {
+        const bool raycast = it->image ? it->image->raycastTarget : it->text->raycastTarget;
+        if (!raycast || !RectContainsScreenPoint(*it->object, screen)) continue;
         if (it->clip && !RectContainsScreenPoint(*it->clip, screen)) continue;
-        return {it->object, !it->interactable};
+        const Gates gates = GatesAbove(hitList_, *it);
+        if (!gates.visible || !gates.blocks) continue;
+        return {it->object, !gates.interactable};
     }
     return {};
 }

@@ -92,6 +92,12 @@ private:
     Vec2 PointerWorld(Vec2 screen) const;
     void Select(GameObject* object);
     void RefreshLayout();
+    void RefreshHitList();
+    template <class T>
+    static void AddTo(std::vector<T*>& list, T& item);
+    template <class T>
+    static void RemoveFrom(std::vector<T*>& list, T& item, size_t& holes);
+    bool CanvasSortingChanged();
     PointerEventData EventData(GameObject* current) const;
     template <class H, class F>
     void Send(GameObject* from, const char* what, F&& call);
@@ -100,9 +106,15 @@ private:
     ScreenSize screen_;
     InputState input_;
     std::vector<Queued> queue_, delivering_;
+    // Live canvases and grids in the order they came; a leaving one leaves a null, squeezed
+    // out once a quarter of the list is nulls.
     std::vector<Canvas*> canvases_;
     std::vector<GridLayoutGroup*> grids_;
-    DrawList drawList_;
+    size_t canvasHoles_ = 0, gridHoles_ = 0;
+    // The graphics a press may reach, kept while the tree and the canvases' sorting hold.
+    DrawList hitList_;
+    uint64_t hitListVersion_ = ~uint64_t(0);
+    std::vector<std::pair<int, bool>> hitListSorting_, sortingScratch_;
     Ref<GameObject> selected_;
 
     // The press in progress.

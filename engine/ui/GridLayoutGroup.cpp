@@ -62,6 +62,22 @@ void GridLayoutGroup::SetLayout() {
         c->transform.sizeDelta = cellSize;
         ++i;
     }
+    laidOutFrom_ = CurrentInputs();
+    laidOut_ = true;
+}
+
+GridLayoutGroup::Inputs GridLayoutGroup::CurrentInputs() const {
+    return {gameObject()->engine().treeVersion(), gameObject()->transform.sizeDelta, cellSize, spacing,
+            {paddingLeft, paddingRight, paddingTop, paddingBottom}, constraint, constraintCount, childAlignment,
+            fitHeightToContent};
+}
+
+void GridLayoutGroup::RefreshIfChanged() {
+    // The tree and the grid's own size change most often: looked at before the settings.
+    const GameObject* go = gameObject();
+    const bool same = laidOut_ && go->engine().treeVersion() == laidOutFrom_.treeVersion &&
+                      go->transform.sizeDelta == laidOutFrom_.size && CurrentInputs() == laidOutFrom_;
+    if (!same) SetLayout();
 }
 
 void GridLayoutGroup::OnEnable() {
@@ -71,6 +87,6 @@ void GridLayoutGroup::OnEnable() {
 
 void GridLayoutGroup::OnDisable() { engine().events().Unregister(*this); }
 
-void GridLayoutGroup::LateUpdate() { SetLayout(); }
+void GridLayoutGroup::LateUpdate() { RefreshIfChanged(); }
 
 }  // namespace engine

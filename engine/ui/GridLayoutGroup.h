@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 
@@ -7,8 +9,8 @@ namespace engine {
 // Places the active children of its object in a grid by sibling index, so reordering the
 // siblings (a shuffle) moves them. Cells fill rows from the upper left of the object's
 // rect; each child is sized to cellSize and centred in its cell. The layout is applied
-// when enabled, after every LateUpdate and before input is delivered each step; call
-// SetLayout() to apply it at once.
+// when enabled, and after LateUpdate and before input is delivered in any step where the
+// tree, the grid's own size or its settings changed; call SetLayout() to apply it at once.
 class GridLayoutGroup : public Behaviour {
 public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -23,12 +25,32 @@ public:
     bool fitHeightToContent = false;  // grow the object's rect height to the rows it holds
 
     void SetLayout();
+    // The layout again if anything it depends on changed since it was last applied.
+    void RefreshIfChanged();
     int columns(int childCount) const;
     Vec2 preferredSize() const;
 
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
+
+private:
+    friend class EventSystem;
+    // What the last layout was made from.
+    struct Inputs {
+        uint64_t treeVersion;
+        Vec2 size, cellSize, spacing;
+        float padding[4];
+        Constraint constraint;
+        int constraintCount;
+        Alignment childAlignment;
+        bool fitHeightToContent;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs CurrentInputs() const;
+    Inputs laidOutFrom_{};
+    bool laidOut_ = false;
+    size_t registrySlot_ = 0;  // place in the event system's list
 };
 
 }  // namespace engine

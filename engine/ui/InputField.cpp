@@ -19,6 +19,24 @@ std::string_view TrimToCodePoints(std::string_view t, int limit) {
     }
     return t;
 }
+
+// The length of the valid UTF-8 sequence starting at t[i], 0 when it is not one.
+size_t ValidSequenceLength(std::string_view t, size_t i) {
+    auto b = static_cast<unsigned char>(t[i]);
+    size_t n = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+    if (n == 0 || i + n > t.size()) return 0;
+    for (size_t k = 1; k < n; ++k)
+        if (!IsContinuation(t[i + k])) return 0;
+    auto b1 = static_cast<unsigned char>(t[i + 1 < t.size() ? i + 1 : i]);
+    if ((b == 0xE0 && b1 < 0xA0) || (b == 0xED && b1 > 0x9F) || (b == 0xF0 && b1 < 0x90) || (b == 0xF4 && b1 > 0x8F))
+        return 0;  // overlong, surrogate or beyond U+10FFFF
+    return n;
+}
+
+void DropLastCodePoint(std::string& t) {
+    while (!t.empty() && IsContinuation(t.back())) t.pop_back();
+    if (!t.empty()) t.pop_back();
+}
 }  // namespace
 
 void InputField::SetText(std::string_view t) { Assign(t, true); }
@@ -34,15 +52,35 @@ void InputField::Assign(std::string_view t, bool notify) {
 
 void InputField::Append(std::string_view typed) {
     std::string next = text_;
-    for (char c : typed) {
-        if (c != '\b') {
-            next.push_back(c);
+    bool ended = false;
+    for (size_t i = 0; i < typed.size();) {
+        char c = typed[i];
+        if (c == '\b') {
+            DropLastCodePoint(next);
+            ++i;
             continue;
         }
-        while (!next.empty() && IsContinuation(next.back())) next.pop_back();
-        if (!next.empty()) next.pop_back();
+        if (!singleLine) {
+            next.push_back(c);
+            ++i;
+            continue;
+        }
+        // One line of text: a newline ends the edit; control bytes and broken UTF-8 never enter it.
+        if (c == '\n' || c == '\r') {
+            ended = true;
+            break;
+        }
+        size_t n = ValidSequenceLength(typed, i);
+        auto b = static_cast<unsigned char>(c);
+        if (n == 0 || (n == 1 && (b < 0x20 || b == 0x7F))) {
+            ++i;
+            continue;
+        }
+        next.append(typed.substr(i, n));
+        i += n;
     }
     SetText(next);
+    if (ended) DeactivateInputField();
 }
 
 void InputField::ActivateInputField() {

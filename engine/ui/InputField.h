@@ -13,11 +13,13 @@ class Text;
 // A line of text the player types into. Pressing it selects it for editing; typed text
 // (EventSystem::QueueTextInput) goes to the selected field; deselecting it, or
 // DeactivateInputField, ends the edit. characterLimit 0 means no limit; counted in
-// characters (UTF-8 code points).
+// characters (UTF-8 code points). Typed '\b' removes the last character.
 //   field->onEndEdit.AddListener([](const std::string& name) { ... });
 class InputField : public Selectable {
 public:
     int characterLimit = 0;
+    // One line: typing drops control characters and broken UTF-8, and a newline ends the edit.
+    bool singleLine = true;
     EventOf<const std::string&> onValueChanged;
     EventOf<const std::string&> onEndEdit;
     Ref<Text> textComponent;   // shows the text

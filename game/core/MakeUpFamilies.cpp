@@ -72,7 +72,7 @@ void Hair::ApplyDress(int num) {
     DressUp::ApplyDress(num);
     if (targetChObject) {
         targetChObject->SetLocalScale({0.26f, 0.26f, 0.26f});
-        Tweens::Scale(*targetChObject, 0.2452761f, 0.5f);
+        Tweens::Scale(*targetChObject, kWornScale, 0.5f);
     }
     GameConstants::tempHairNo = num - 1;
     PlayEffect(Manager().shurgParticle);
@@ -87,6 +87,7 @@ void Hair::DellItems() {
         image->SetEnabled(true);
     }
     targetChObject->SetLocalPosition({-18.6f, 418.5f, 0});
+    targetChObject->SetLocalScale({1, 1, 1});  // the default hair is drawn at its own size
 }
 
 void Eyes::ApplyDress(int num) {

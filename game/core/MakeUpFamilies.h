@@ -44,6 +44,8 @@ public:
 
 class Hair final : public DressUp {
 public:
+    // A worn hair settles at this scale, so its pictures are that much larger than its slot.
+    static constexpr float kWornScale = 0.2452761f;
     engine::Sprite DefulatHair;
     void ApplyDress(int num) override;
     void DellItems() override;

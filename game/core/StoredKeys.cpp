@@ -23,6 +23,19 @@ constexpr std::array kShared{
     StoredKeyInfo{keys::ratePopupCount, KeyType::Int, 1},
     StoredKeyInfo{keys::GameplayCount, KeyType::Int},     StoredKeyInfo{keys::isbaouquetPlay, KeyType::Int},
     StoredKeyInfo{keys::KeyVal, KeyType::Int},            StoredKeyInfo{keys::FreeMagnert, KeyType::Int},
+    StoredKeyInfo{keys::DayStamp, KeyType::String},       StoredKeyInfo{keys::GiftBoxStamp, KeyType::String},
+    StoredKeyInfo{keys::GiftBoxLock, KeyType::Int},       StoredKeyInfo{keys::WelcomeCounter, KeyType::Int, 1},
+    StoredKeyInfo{keys::GiftBoxReward, KeyType::Int},     StoredKeyInfo{keys::TimeStart, KeyType::Int},
+    StoredKeyInfo{keys::Start2, KeyType::Int},            StoredKeyInfo{keys::String1, KeyType::String},
+    StoredKeyInfo{keys::dailyRewardFirstDaySave, KeyType::Int},
+    StoredKeyInfo{keys::dailyRewardSAveMilliSecondPref, KeyType::String},
+    StoredKeyInfo{keys::InvitationCard, KeyType::Int},    StoredKeyInfo{keys::FlowrCard, KeyType::Int},
+    StoredKeyInfo{keys::CakeDecocard, KeyType::Int},      StoredKeyInfo{keys::isInvetationCardHasValue, KeyType::Int},
+    StoredKeyInfo{keys::isFlowerCardHasValue, KeyType::Int}, StoredKeyInfo{keys::isCakeCardHasValue, KeyType::Int},
+    StoredKeyInfo{keys::AddWelcomeGift, KeyType::Int},
+    StoredKeyInfo{keys::profileNo, KeyType::Int},         StoredKeyInfo{keys::LevelPlayed, KeyType::Int},
+    StoredKeyInfo{keys::EarnedCoinsMulti, KeyType::Int},  StoredKeyInfo{keys::LevelStatus, KeyType::Int},
+    StoredKeyInfo{keys::fillAmount, KeyType::Float},      StoredKeyInfo{keys::ItemsUnlocked, KeyType::Int},
 };
 }  // namespace
 

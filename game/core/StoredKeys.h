@@ -28,6 +28,31 @@ inline constexpr std::string_view GameplayCount = "GameplayCount";
 inline constexpr std::string_view isbaouquetPlay = "isbaouquetPlay";
 inline constexpr std::string_view KeyVal = "KeyVal";
 inline constexpr std::string_view FreeMagnert = "FreeMagnert";
+// The timed gifts: countdown stamps (text), the gift box's lock and the 24-hour gift's state.
+inline constexpr std::string_view DayStamp = "DayStamp";
+inline constexpr std::string_view GiftBoxStamp = "GiftBoxStamp";
+inline constexpr std::string_view GiftBoxLock = "GiftBoxLock";
+inline constexpr std::string_view WelcomeCounter = "WelcomeCounter";
+inline constexpr std::string_view GiftBoxReward = "GiftBoxReward";
+inline constexpr std::string_view TimeStart = "TimeStart";
+inline constexpr std::string_view Start2 = "Start2";
+inline constexpr std::string_view String1 = "String1";
+inline constexpr std::string_view dailyRewardFirstDaySave = "dailyRewardFirstDaySave";
+inline constexpr std::string_view dailyRewardSAveMilliSecondPref = "dailyRewardSAveMilliSecondPref";
+// The hub's event cards: each lock's unlock key, and the flags of events bought or offered.
+inline constexpr std::string_view InvitationCard = "InvitationCard";
+inline constexpr std::string_view FlowrCard = "FlowrCard";
+inline constexpr std::string_view CakeDecocard = "CakeDecocard";
+inline constexpr std::string_view isInvetationCardHasValue = "isInvetationCardHasValue";
+inline constexpr std::string_view isFlowerCardHasValue = "isFlowerCardHasValue";
+inline constexpr std::string_view isCakeCardHasValue = "isCakeCardHasValue";
+inline constexpr std::string_view AddWelcomeGift = "AddWelcomeGift";
+inline constexpr std::string_view profileNo = "profileNo";
+inline constexpr std::string_view LevelPlayed = "LevelPlayed";
+inline constexpr std::string_view EarnedCoinsMulti = "EarnedCoinsMulti";
+inline constexpr std::string_view LevelStatus = "LevelStatus";
+inline constexpr std::string_view fillAmount = "fillAmount";
+inline constexpr std::string_view ItemsUnlocked = "ItemsUnlocked";
 }  // namespace keys
 
 enum class KeyType { Int, Float, String };

@@ -7,11 +7,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/tween/NamedTween.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameConstants.h"
 #include "game/core/StoredCounters.h"
 #include "game/core/StoredKeys.h"
 #include "game/frontend/FrontReports.h"
+#include "game/frontend/DiamondFlight.h"
 #include "game/frontend/RewardFlights.h"
 #include "game/frontend/XpLevelRule.h"
 #include "game/monetization/MonetizationServices.h"
@@ -200,8 +202,11 @@ engine::Routine GiftBoxScript2::DoubleRewardRoutine() {
     if (CoinsAddPartiEffect) CoinsAddPartiEffect->Play();
 }
 
+// The button's pulse is a named-argument tween: both fronts stop.
 void GiftBoxScript2::StopTween() {
-    if (DoubleRewardBtn) Tweens::Pause(*DoubleRewardBtn);
+    if (!DoubleRewardBtn) return;
+    Tweens::Pause(*DoubleRewardBtn);
+    engine::NamedTween::Pause(*DoubleRewardBtn);
 }
 
 void GiftBoxScript2::Continue() {

@@ -37,7 +37,7 @@ void LevelCompleteForMinigames::PlaySwap() {
 engine::Routine LevelCompleteForMinigames::Show() {
     if (CoinsText) CoinsText->text = std::to_string(engine::Prefs::GetInt(keys::TotalCoins));
     PlaySwap();
-    if (CoinsBar) Tweens::Move(*CoinsBar, world::ToPixels(kCoinBarTarget), 0.5f);
+    if (CoinsBar) Tweens::Move(*CoinsBar, WorldUnits::ToScreen(kCoinBarTarget), 0.5f);
     co_await engine::WaitForSeconds{0.5};
     On(shine);
     co_await engine::WaitForSeconds{0.3};

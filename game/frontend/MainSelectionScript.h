@@ -34,6 +34,9 @@ public:
     engine::Ref<engine::GameObject> EventImageShown;
     std::vector<engine::Sprite> EventImageSprites;
     engine::Ref<engine::GameObject> EventsBackBtn, MiniGamePanel;
+    // What a card purchase animates.
+    engine::Ref<engine::GameObject> EventUnlockParticles, HideLockInvitation, ShowPlayBtnInvitation, HideLockFlowrs,
+        ShowPlayBtnFlowrs, HideLockDecoration, ShowPlayBtnDecoration;
 
     void Start() override;
 

@@ -18,6 +18,7 @@
 #include "game/core/LevelLockScript.h"
 #include "game/core/VideoUnlockPanel.h"
 #include "game/minigames/bouquet/Bouquetdecoration.h"
+#include "game/scenes/RewardBuild.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/DecorationPanels.h"
 #include "game/scenes/SceneLabels.h"
@@ -169,7 +170,11 @@ void BuildEffects(engine::SceneBuilder& s, GameObject* canvas, Bouquetdecoration
 
 void BuildServices(engine::SceneBuilder& s, Bouquetdecoration& game, Checker& checker) {
     GameObject* detector = s.Object("GamesDetector");
-    detector->AddComponent<CoinsGeneratorCustom>();
+    auto& coins = detector->AddComponent<CoinsGeneratorCustom>();
+    coins.coin = FlyingIcon("BouquetCoin", {50, 50}, "ui/coin");
+    coins.totalNumOfCoins = 8;
+    coins.waitInGenerate = 0.05f;
+    coins.timefactor = 1;
     game.GamesDetector = detector;
     GameObject* ads = s.Object("adsmanager");
     ads->AddComponent<AdManager>();
@@ -194,6 +199,7 @@ void BuildBouquetScene(engine::SceneBuilder& s) {
     GameObject* coinBar = s.Image(canvas, "CoinBar", {300, 860}, {300, 100}, SceneSprite("ui/coin_bar", {300, 100}));
     s.Text(coinBar, "CoinsWords", {-80, 0}, {120, 60}, "Coins", 32);
     game.CoinsText = s.Text(coinBar, "CoinsText", {60, 0}, {160, 70}, "0", 44)->GetComponent<engine::Text>();
+    game.GamesDetector->GetComponent<CoinsGeneratorCustom>()->parent = coinBar;  // the coins land about the bar
 
     BouquetBuild b{s, game, checker};
     GameObject* videoPanel = nullptr;

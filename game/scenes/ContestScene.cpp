@@ -1,5 +1,7 @@
 // The scene data of "Multi-Starvane Events".
+#include "game/scenes/SceneEffects.h"
 #include "game/scenes/ContestScene.h"
+#include "game/scenes/NamedSprites.h"
 
 #include "engine/Engine.h"
 #include "engine/SceneBuilder.h"
@@ -21,6 +23,7 @@
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/ContestResultsBuilder.h"
 #include "game/scenes/PrivacyPanelBuild.h"
+#include "game/scenes/RewardBuild.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
 #include "game/scenes/VideoUnlockPanelBuild.h"
@@ -52,7 +55,7 @@ void SetScreenSprites(UIControler& ui) {
     ui.PremuimTag = SceneSprite("ui/tag_primium", {50, 50});
     ui.ColorTick = SceneSprite("ui/tick_on", {30, 30});
     ui.NonColorTick = SceneSprite("ui/tick_off", {30, 30});
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= 16; ++i)  // the same 16 avatars as the hub, "PicNo" indexes them all
         ui.MyProfilePhotos.push_back(SceneSprite("profile/pic_" + std::to_string(i), {120, 120}));
 }
 
@@ -74,16 +77,6 @@ void BuildHud(ContestBuild& b) {
     ui.TotalScore = TextOn(total);
     ui.totalKeysInBar = TextOn(s.Text(hud, "totalKeysInBar", {480, 780}, {100, 60}, "0"));
 
-    GameObject* flights = s.Object("KeyGenraterOnPointsBar", hud, {300, 780, 0});
-    auto& keys = flights->AddComponent<KeysGenerator2>();
-    GameObject* label = s.Text(flights, "ScoreLabel", {0, 0}, {200, 60}, "");
-    label->SetActive(false);
-    keys.gamecontroler = &b.gameManager;
-    keys.Score = label;
-    ui.KeyGenraterOnPointsBar = flights;
-    GameObject* detector = s.Object("GamesDetector", hud, {-380, 780, 0});
-    detector->AddComponent<CoinsGeneratorCustom>().gamecotroler = &b.gameManager;
-    ui.GamesDetector = detector;
     ui.CoinBarPos = ui.CoinsPanel;
 
     ui.submitBtn = s.Button(hud, "submitBtn", {430, -40}, {200, 90}, SceneSprite("ui/submit", {200, 90}));
@@ -199,7 +192,10 @@ void BuildSounds(ContestBuild& b, GameObject* owner) {
 }
 }  // namespace
 
-engine::Sprite SceneSprite(std::string name, engine::Vec2 nativeSize) { return {std::move(name), nativeSize}; }
+engine::Sprite SceneSprite(std::string name, engine::Vec2 nativeSize) {
+    NoteNamedSprite(name);
+    return {std::move(name), nativeSize};
+}
 
 engine::Animator& AddInOutAnimator(GameObject& go, std::string in, std::string out, float inScale, float outScale,
                                    float length) {
@@ -244,6 +240,7 @@ void BuildContestScene(engine::SceneBuilder& s) {
     BuildMatch(b, controllers);
     BuildContestResults(b);
     BuildSearchFaces(b);
+    BuildContestFlights(b, s.engine.Find("CanvasHud"));
     // The game's own privacy panel, over the match until it is accepted once.
     BuildPrivacyPanel(s);
     // The match's finish switches the chest panel on, and with it the reward panel inside.
@@ -253,6 +250,7 @@ void BuildContestScene(engine::SceneBuilder& s) {
     makeUpMover.ContentPos = {0, 0, 0};
     auto& dressMover = screen.DressUpScroller->AddComponent<DressUpContentMovementScript>();
     dressMover.ContentPos = {{0, 0, 0}, {0, 40, 0}};
+    PlaceContestEffects(s);
 }
 
 void RegisterContestScene(engine::SceneManager& scenes) {

@@ -74,7 +74,9 @@ std::string Lower(std::string_view s) {
 }
 
 Sprite LayerSprite(const ContestCategory& c, int item) {
-    return SceneSprite(fmt::format("bride/{}_{:02}", Lower(c.name), item), PlaceOf(c.slot).size);
+    // A worn hair is scaled down by its family, so it fills its place only this large.
+    const Vec2 size = c.slot == myDress::Hair ? PlaceOf(c.slot).size * (1 / Hair::kWornScale) : PlaceOf(c.slot).size;
+    return SceneSprite(fmt::format("bride/{}_{:02}", Lower(c.name), item), size);
 }
 
 Sprite DefaultLayerSprite(const ContestCategory& c) {

@@ -17,8 +17,11 @@
 #include "game/frontend/ScreenHelpers.h"
 #include "game/frontend/SoundIcon.h"
 #include "game/frontend/Splash.h"
+#include "game/frontend/DailyReward.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/PlayOnPolicyAccepted.h"
+#include "game/scenes/SceneEffects.h"
+#include "game/scenes/HubEventLocks.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
 
@@ -143,6 +146,7 @@ void BuildSplashScene(engine::SceneBuilder& s) {
     gate.animator = &intro;
     gate.state = "SplashIntro";
     s.Object("AbTesting", canvas)->AddComponent<AbTestingSet>();
+    s.Object("TimerHandler")->AddComponent<TimerHandler>();  // kept for the whole run
 
     if (!s.engine.FindObjectOfType<PerformanceHandler>(true))
         s.Object("PerformanceHandler")->AddComponent<PerformanceHandler>();
@@ -170,6 +174,7 @@ void BuildLoading2Scene(engine::SceneBuilder& s) {
     loader.tapToContinueObj = s.Text(canvas, "TapToContinue", {0, -520}, {600, 80}, "Tap to continue");
     loader.tapToContinueObj->SetActive(false);
     s.OnClick(tap, loader, "LoadNextScene");
+    PlaceLoading2Effects(s, canvas);
 }
 
 void BuildMainSelectionScene(engine::SceneBuilder& s) {
@@ -194,6 +199,7 @@ void BuildMainSelectionScene(engine::SceneBuilder& s) {
     GameObject* select = s.Button(oldCanvse, "SelectBtn", {0, -150}, {300, 110});
     s.OnClick(select, bar, "SoundsPlay");
     Label(s, select, "Select");
+    BuildStarvaneLevelLock(s, canvas, oldCanvse);
 }
 
 void BuildPlaceholderScene(engine::SceneBuilder& s) {

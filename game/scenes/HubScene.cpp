@@ -11,7 +11,6 @@
 #include "game/frontend/AddCoinsAsReward.h"
 #include "game/frontend/CrossPromotion.h"
 #include "game/frontend/ItemProgress.h"
-#include "game/frontend/LevelLock.h"
 #include "game/frontend/MainSelectionScript.h"
 #include "game/frontend/RateUsCheckObj.h"
 #include "game/frontend/RatePopup.h"
@@ -21,6 +20,10 @@
 #include "game/frontend/SoundIcon.h"
 #include "game/monetization/ads/AvoidAppOpen.h"
 #include "game/scenes/ContestBuild.h"
+#include "game/scenes/HubTimedGifts.h"
+#include "game/scenes/SceneEffects.h"
+#include "game/scenes/HubEventLocks.h"
+#include "game/scenes/HubProfile.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
 #include "game/scenes/VideoButtons.h"
@@ -29,21 +32,6 @@ namespace game {
 
 namespace {
 using engine::GameObject;
-
-struct EventCard {
-    const char* name;
-    const char* sprite;
-    int price;
-    int eventNo;
-    const char* scene;
-    const char* title;
-};
-// In card order: invitation, bouquet, cake.
-constexpr EventCard kCards[] = {
-    {"InvitationCard", "hub/card_invitation", 500, 0, "Invitation card", "Invitation"},
-    {"FlowrCard", "hub/card_bouquet", 1000, 1, "BouquetDecoration", "Bouquet"},
-    {"CakeDecocard", "hub/card_cake", 1500, 2, "Cakedecoration", "Cake"},
-};
 
 struct HubButton {
     const char* name;
@@ -157,25 +145,6 @@ void BuildCrossPromotion(engine::SceneBuilder& s, GameObject* canvas) {
     }
 }
 
-void BuildCards(engine::SceneBuilder& s, GameObject* canvas, MainSelectionScript& hub) {
-    engine::Ref<engine::GameObject>* slots[] = {&hub.InvitationCard, &hub.FlowrCard, &hub.CakeDecocard};
-    for (size_t i = 0; i < std::size(kCards); ++i) {
-        const EventCard& c = kCards[i];
-        float x = -330.0f + 330.0f * float(i);
-        GameObject* card = s.Image(canvas, c.name, {x, 0}, {300, 420}, SceneSprite(c.sprite, {300, 420}));
-        auto& lock = card->AddComponent<LevelLock>();
-        lock._CoinToUnlock = c.price;
-        lock.EventNo = c.eventNo;
-        GameObject* play = s.Button(card, std::string(c.name) + "Play", {0, -160}, {200, 80});
-        Label(s, card, c.title, 40, {0, 120});
-        Label(s, play, "Play");
-        s.OnClick(play, hub, "EventNumber", c.eventNo);
-        s.OnClick(play, hub, "EnventsPlay", std::string(c.scene));
-        *slots[i] = card;
-        hub.EventImageSprites.push_back(SceneSprite(c.sprite, {300, 420}));
-    }
-}
-
 void BuildTopBar(engine::SceneBuilder& s, GameObject* canvas, MainSelectionScript& hub) {
     for (int i = 1; i <= 16; ++i) hub.Photos.push_back(SceneSprite("profile/pic_" + std::to_string(i), {120, 120}));
     hub.MyPic = s.Image(canvas, "MyPic", {-300, 860}, {120, 120}, hub.Photos.front())->GetComponent<engine::Image>();
@@ -201,12 +170,7 @@ void BuildSounds(engine::SceneBuilder& s, MainSelectionScript& hub) {
 }
 
 void BuildPanels(engine::SceneBuilder& s, GameObject* canvas, MainSelectionScript& hub) {
-    hub.EventUnlockedPanle = Hidden(s.Panel(canvas, "EventUnlockedPanle", {0, 0}, {900, 900}));
-    hub.EventImageShown = s.Image(hub.EventUnlockedPanle.Get(), "EventImageShown", {0, 100}, {300, 420});
-    GameObject* hintClose = s.Button(hub.EventUnlockedPanle.Get(), "EventUnlockedClose", {360, 380}, {130, 90});
-    Label(s, hintClose, "Close", 30);
-    hintClose->GetComponent<engine::Button>()->onClick.AddListener(
-        [panel = hub.EventUnlockedPanle] { if (panel) panel->SetActive(false); });
+    BuildEventOffer(s, canvas, hub);
     hub.MiniGamePanel = Hidden(s.Panel(canvas, "MiniGamePanel", {0, 0}, {900, 900}));
     hub.EventsBackBtn = s.Button(canvas, "EventsBackBtn", {-450, -860}, {160, 90});
     Label(s, hub.EventsBackBtn.Get(), "Back", 32);
@@ -252,7 +216,7 @@ void BuildHubScene(engine::SceneBuilder& s) {
     auto& hub = s.Object("MainSelection", canvas)->AddComponent<MainSelectionScript>();
     BuildSounds(s, hub);
     BuildTopBar(s, canvas, hub);
-    BuildCards(s, canvas, hub);
+    BuildEventCards(s, canvas, hub);
     for (const HubButton& b : kButtons) {
         GameObject* button = s.Button(canvas, b.name, b.position, b.size);
         s.OnClick(button, hub, b.handler);
@@ -263,9 +227,13 @@ void BuildHubScene(engine::SceneBuilder& s) {
     BuildCrossPromotion(s, canvas);
     BuildSettings(s, canvas, hub);
     BuildPanels(s, canvas, hub);
+    BuildWelcomeGift(s, canvas, hub);
     s.Object("MainItemsControler", canvas)->AddComponent<MainItemsControler>();
+    BuildHubTimedGifts(s, canvas);
+    BuildHubProfile(s, canvas, hub);
     // The hub is the first screen a launch touches: that touch cancels the app-open ad on load.
     s.Object("AvoidAppOpen")->AddComponent<monetization::AvoidAppOpen>();
+    PlaceHubEffects(s, canvas);
 }
 
 }  // namespace game

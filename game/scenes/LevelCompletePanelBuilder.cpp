@@ -1,6 +1,8 @@
 // The scene data of the decoration games' level-complete panel.
 #include <string>
 
+#include "engine/anim/ParticleSystem.h"
+#include "engine/tween/TweenPath.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -83,7 +85,20 @@ void BuildShow(engine::SceneBuilder& s, GameObject* panelObj, LevelCompleteForMi
     GameObject* diamonds = Shrunk(s.Image(panelObj, "totalDiamondsEarnBar", {-11, -100}, {420, 110}, SceneSprite("reward/diamond_bar", {420, 110})));
     s.Text(diamonds, "DiamondsEarnWords", {0, 0}, {400, 80}, "+100 coins", 48);
     panel.totalDiamondsEarnBar = diamonds;
-    panel.DiamondGenrator = &Hidden(s.Object("DiamondGenrator", panelObj))->AddComponent<PathFollow>();
+    // The diamonds fly from the bar to the coin bar along a path of their own.
+    GameObject* flight = Hidden(s.Object("DiamondGenrator", panelObj));
+    auto& path = flight->AddComponent<engine::TweenPath>();
+    path.pathName = "MiniGame_Diamond_Path";
+    path.nodes = {{540, 860, 0}, {700, 1300, 0}, {924, 1670, 0}};
+    auto& follow = flight->AddComponent<PathFollow>();
+    follow.Path = &path;
+    GameObject* diamond = s.Image(flight, "FlyingDiamond", {0, 0}, {80, 80}, SceneSprite("fx/dia1", {80, 80}));
+    diamond->GetComponent<engine::Image>()->raycastTarget = false;
+    follow.obj = diamond;
+    GameObject* burst = Hidden(s.Object("DiamondBurst", flight));
+    burst->AddComponent<engine::ParticleSystem>().playOnAwake = true;
+    follow.brusts = burst;
+    panel.DiamondGenrator = &follow;
     panel.SwapSound = &s.Object("SwapSound", panelObj)->AddComponent<engine::AudioSource>(engine::AudioClip{"swap", 1});
 }
 

@@ -17,6 +17,8 @@
 #include "engine/Event.h"
 #include "game/monetization/ads/RewardedAdAdapter.h"
 #include "game/scenes/ContestBuild.h"
+#include "game/scenes/RewardBuild.h"
+#include "game/scenes/ItemsBuild.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
 
@@ -97,12 +99,8 @@ void BuildCards(engine::SceneBuilder& s, GameObject* panelObj, GiftBoxScript2& p
     GameObject* keysCard = s.Image(panelObj, "KeysCard", {200, 0}, {300, 300}, SceneSprite("reward/key_card", {300, 300}));
     keysCard->SetLocalScale({0, 0, 0});
     panel.KeysCard = keysCard;
-    GameObject* icon = s.Image(keysCard, "KeyIcon", {0, 0}, {100, 100}, SceneSprite("reward/key", {100, 100}));
+    s.Image(keysCard, "KeyIcon", {0, 0}, {100, 100}, SceneSprite("reward/key", {100, 100}));
     s.Text(keysCard, "KeysCardTitle", {0, 100}, {280, 60}, "Chest Key", 44);
-    auto& flight = s.Object("KeyGenerator", panelObj)->AddComponent<KeysGenerator>();
-    flight.keyIcon = icon;
-    panel.keyGenrator = &flight;
-    panel.diamondsGenrater = &Hidden(s.Object("DiamondsPath", panelObj))->AddComponent<PathFollow>();
 }
 
 void BuildBars(engine::SceneBuilder& s, GameObject* panelObj, GiftBoxScript2& panel) {
@@ -148,19 +146,9 @@ void BuildEffects(engine::SceneBuilder& s, GameObject* panelObj, GiftBoxScript2&
 }
 
 void BuildHandOffs(engine::SceneBuilder& s, GameObject* canvas, GiftBoxScript2& panel) {
-    GameObject* hunt = Hidden(s.Panel(canvas, "Treasure_Hunt", {0, 0}, {1080, 1920}));
-    s.Text(hunt, "TreasureHuntTitle", {0, 300}, {900, 100}, "Treasure Hunt");
-    GameObject* leave = s.Button(hunt, "TreasureHuntLeaveBtn", {0, -600}, {300, 110});
-    s.OnClick(leave, panel, "EventSelectionLoad");
-    Label(s, leave, "Leave");
-    panel.Treasure_Hunt = hunt;
+    panel.Treasure_Hunt = BuildTreasureHunt(s, canvas);
 
-    GameObject* items = Hidden(s.Panel(canvas, "UnlockItemPanel", {0, 0}, {900, 900}));
-    auto& itemOffer = items->AddComponent<UnlockItemPanel>();
-    GameObject* next = s.Button(items, "UnlockItemNextBtn", {0, -350}, {300, 110});
-    s.OnClick(next, itemOffer, "NextBtn");
-    Label(s, next, "Next");
-    panel.UnlockItemPanel = items;
+    panel.UnlockItemPanel = BuildItemOffer(s, canvas);
 
     GameObject* avatar = Hidden(s.Panel(canvas, "UnlockAvatarPanel", {0, 0}, {900, 1000}));
     panel.UnlockAvatarPanel = avatar;
@@ -189,6 +177,7 @@ GameObject* BuildRewardPanel(engine::SceneBuilder& s, GameObject* canvas) {
     BuildCards(s, panelObj, panel);
     BuildEffects(s, panelObj, panel);
     BuildMultiplier(s, panelObj, panel);
+    BuildRewardFlights(s, panelObj, panel);
     GameObject* doubleBtn = Hidden(s.Button(panelObj, "DoubleRewardBtn", {0, -500}, {400, 120}, SceneSprite("reward/double", {400, 120})));
     panel.RewardedValue = TextOf(s.Text(doubleBtn, "RewardedValue", {0, -20}, {300, 60}, ""));
     s.Text(doubleBtn, "DoubleRewardWords", {0, 32}, {380, 44}, "Watch a video for", 30);

@@ -8,6 +8,7 @@
 #include "engine/SceneBuilder.h"
 #include "engine/SceneManager.h"
 #include "engine/resources/Resources.h"
+#include "game/scenes/HubEventLocks.h"
 #include "game/scenes/ContestScene.h"
 #include "game/scenes/MonetizationPanels.h"
 
@@ -19,11 +20,11 @@ constexpr std::array kScenes{
     SceneEntry{"EventSelection", 1, BuildHubScene},
     SceneEntry{"Loading", 2, BuildLoadingScene},
     SceneEntry{"Loading2", 4, BuildLoading2Scene},
-    SceneEntry{"Starvane Paint", 5, BuildPlaceholderScene},
-    SceneEntry{"MainMenuOrlen", 6, BuildPlaceholderScene},
-    SceneEntry{"MainSelectionOrlen", 7, BuildPlaceholderScene},
-    SceneEntry{"SelectionMultiEvents", 8, BuildPlaceholderScene},
-    SceneEntry{"SelectionFreeMode", 9, BuildPlaceholderScene},
+    SceneEntry{"Starvane Paint", 5, BuildPaintScene},
+    SceneEntry{"MainMenuOrlen", 6, BuildTitleMenuScene},
+    SceneEntry{"MainSelectionOrlen", 7, BuildMainSelectionOrlenScene},
+    SceneEntry{"SelectionMultiEvents", 8, BuildSelectionMultiEventsScene},
+    SceneEntry{"SelectionFreeMode", 9, BuildSelectionFreeModeScene},
     SceneEntry{"BookSelection", 10, BuildPlaceholderScene},
     SceneEntry{"Invitation card", 11, BuildPlaceholderScene},
     SceneEntry{"BouquetDecoration", 12, BuildBouquetScene},

@@ -35,6 +35,11 @@ void BuildMainSelectionScene(engine::SceneBuilder& s);
 void BuildBouquetScene(engine::SceneBuilder& s);
 // A screen still to come, with its way back to the hub.
 void BuildPlaceholderScene(engine::SceneBuilder& s);
+void BuildPaintScene(engine::SceneBuilder& s);  // "Starvane Paint"
+void BuildTitleMenuScene(engine::SceneBuilder& s);
+void BuildMainSelectionOrlenScene(engine::SceneBuilder& s);
+void BuildSelectionMultiEventsScene(engine::SceneBuilder& s);
+void BuildSelectionFreeModeScene(engine::SceneBuilder& s);
 // The title a player reads on a screen still to come (its scene name in plain words).
 std::string ScreenTitle(std::string_view scene);
 // The services' ad test screen: a button for each kind of advertisement.

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/VideoUnlockPanel.h"
 #include "game/scenes/ContestBuild.h"
+#include "game/scenes/SceneLabels.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ VideoUnlockPanel& BuildVideoUnlockPanel(engine::SceneBuilder& s, engine::GameObj
     s.OnClick(watch, behaviour, "Watch");
     engine::GameObject* cross = s.Button(panel, "VideoUnlockCrossBtn", {420, 620}, {100, 100}, SceneSprite("ui/close", {100, 100}));
     s.OnClick(cross, behaviour, "Cross");
+    Label(s, cross, "Close", 28);
     behaviour.WatchBtn = watch;
     behaviour.CrossBtn = cross;
     panel->SetActive(false);

@@ -218,7 +218,7 @@ const std::string kWon = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":"i
 const std::string kNoWin = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":null,"value":null})";
 
 std::string ScriptName(const ::testing::TestParamInfo<MatchScript>& info) {
-    static const char* const names[] = {"OneMatch", "ExtraTime", "RewardRoad"};
+    static const char* const names[] = {"OneMatch", "ExtraTime", "RewardRoad", "Effects", "EventUnlock", "GiftBoxes", "Profile", "TitleMenu", "Items"};
     return names[info.index];
 }
 
@@ -227,8 +227,71 @@ INSTANTIATE_TEST_SUITE_P(Scripts, MatchScripts,
                                            MatchScript{"extra_time.txt",
                                                        {kNoWin, R"("text":"04")", R"("text":"58")", kWon}},
                                            MatchScript{"reward_road.txt",
-                                                       {R"("key":"longdress_12HeavenlyWedding_Event","type":"int","value":1)"}}),
+                                                       {R"("key":"longdress_12HeavenlyWedding_Event","type":"int","value":1)"}},
+                                           MatchScript{"effects.txt",
+                                                       {R"("path":"CanvasPanels/ExitPanelBackBtn","active":true)",
+                                                        R"("timeScale":0.0)", R"("text":"56")",
+                                                        R"("scene":"EventSelection")", R"("scene":"Loading2")"}},
+                                           MatchScript{"event_unlock.txt",
+                                                       {R"("key":"TotalCoins","type":"int","value":500)",
+                                                        R"("text":"Purchase On 400 Diamonds")", R"("text":"Not enough coins")",
+                                                        R"("text":"0")", R"("scene":"Invitation card")"}},
+                                           MatchScript{"gift_boxes.txt",
+                                                       {R"("key":"TotalCoins","type":"int","value":1000)",
+                                                        R"("key":"TotalDiamond","type":"int","value":200)",
+                                                        R"("key":"StarvaneLevel","type":"int","value":1)",
+                                                        R"("scene":"Starvane")"}},
+                                           MatchScript{"profile.txt",
+                                                       {R"("text":"Player_1")", R"("text":"Immature")", R"("text":"Anna")",
+                                                        R"("key":"MyId","type":"string","value":"Anna")",
+                                                        R"("key":"PicNo","type":"int","value":2)",
+                                                        R"("key":"PicNo","type":"int","value":1)"}},
+                                           MatchScript{"title_menu.txt",
+                                                       {R"("scene":"MainMenuOrlen")", R"("scene":"MainSelectionOrlen")", R"("scene":"Starvane")",
+                                                        R"("scene":"Multi-Starvane")"}},
+                                           MatchScript{"items.txt",
+                                                       {R"("text":"66")", R"("key":"fillAmount","type":"float","value":0.99)",
+                                                        R"("key":"LevelStatus","type":"int","value":1)",
+                                                        R"("key":"LevelStatus","type":"int","value":10)"}}),
                          ScriptName);
+
+// Three won matches from a first launch at the hub, the hunt their third key opens, and back.
+TEST(Executable, TheTreasureHuntScriptWinsThreeKeysAndPaysTheHuntInCoins) {
+    TempDir dir;
+    const std::string script = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/treasure_hunt.txt";
+    Result r = RunBinary("--headless --local-web --seed 7 --scene EventSelection --data-dir " + dir.path().string() +
+                             " --script " + script,
+                         dir.path());
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.find("\"ok\":false"), std::string::npos) << r.out;
+    // Every tap reaches what it names (no splash or panel in the way).
+    for (auto& line : AnswersOf(r.out, "tap")) {
+        auto field = [&](const std::string& name) {
+            size_t at = line.find("\"" + name + "\":\"");
+            return at == std::string::npos ? std::string() : line.substr(at + name.size() + 4, line.find('"', at + name.size() + 4) - at - name.size() - 4);
+        };
+        EXPECT_EQ(field("hit").rfind(field("target"), 0), 0u) << line;
+    }
+    auto value = [](const std::string& line) { return std::stoi(line.substr(line.rfind(':') + 1)); };
+    std::vector<int> keys;
+    for (auto& line : AnswersOf(r.out, "prefs"))
+        if (line.find("\"KeyCounts\"") != std::string::npos) keys.push_back(value(line));
+    EXPECT_EQ(keys, (std::vector<int>{1, 2, 0}));
+    auto trees = AnswersOf(r.out, "tree");
+    ASSERT_EQ(trees.size(), 2u);
+    EXPECT_NE(trees[0].find("ContestCoin"), std::string::npos) << "the bought item's coins fly";
+    EXPECT_EQ(trees[1].find("ContestCoin"), std::string::npos) << "and are gone 2 s later";
+    std::vector<int> coins;
+    for (auto& line : AnswersOf(r.out, "prefs"))
+        if (line.find("\"TotalCoins\"") != std::string::npos) coins.push_back(value(line));
+    ASSERT_EQ(coins.size(), 2u);
+    EXPECT_EQ(coins[1], coins[0] + 2625);
+    auto texts = AnswersOf(r.out, "text");
+    ASSERT_FALSE(texts.empty());
+    EXPECT_NE(texts.back().find("\"text\":\"" + std::to_string(coins[1]) + "\""), std::string::npos) << "the hub's coins";
+    EXPECT_NE(r.out.find("\"text\":\"Continue!\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"scene\":\"EventSelection\""), std::string::npos);
+}
 
 TEST(Executable, TheAdTestScreenPlaysEachFormatOverBothNetworks) {
     TempDir dir;
@@ -290,6 +353,30 @@ TEST(Executable, TheBouquetScriptPlaysALevelWithItsLocksBonusAndChestRoom) {
     ASSERT_EQ(scenes.size(), 4u);
     EXPECT_NE(scenes[1].find("\"EventSelection\""), std::string::npos);
     EXPECT_NE(scenes[3].find("\"EventSelection\""), std::string::npos);
+}
+
+TEST(Executable, TheTimedGiftsScriptsRunOverTwoLaunchesOfMovedClocks) {
+    TempDir dir;
+    const std::string root = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/";
+    const std::string common = "--headless --local-web --seed 7 --scene EventSelection --data-dir " + dir.path().string();
+    Result first = RunBinary(common + " --clock 2027-01-01T09:00:00Z --script " + root + "gifts.txt", dir.path());
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out.find("\"ok\":false"), std::string::npos) << first.out;
+    EXPECT_TRUE(InOrder(first.out, {R"("text":"50")", R"("value":50)", R"("text":"00:00:00")", R"("value":150)",
+                                    R"("text":"100")", R"("value":350)", R"("text":"Get )", R"("text":"23:59:5)"}))
+        << first.out;
+    Result second = RunBinary(common + " --clock 2027-01-03T08:00:00Z --script " + root + "gifts_relaunch.txt", dir.path());
+    ASSERT_EQ(second.exitCode, 0);
+    EXPECT_EQ(second.out.find("\"ok\":false"), std::string::npos) << second.out;
+    EXPECT_TRUE(InOrder(second.out, {R"("text":"01:00:)", R"("name":"WelcomeBackPanel","active":false)",
+                                     R"("key":"GiftBoxReward","type":"int","value":1)", R"("text":"150")"}))
+        << second.out;
+}
+
+TEST(Executable, AMalformedClockRefusesTheStart) {
+    TempDir dir;
+    Result r = RunBinary("--headless --clock 2027-01-01T09:00 --data-dir " + dir.path().string(), dir.path());
+    EXPECT_NE(r.exitCode, 0);
 }
 
 }  // namespace

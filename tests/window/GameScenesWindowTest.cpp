@@ -191,7 +191,7 @@ TEST_F(GameScenesWindowTest, TheHubReads) {
     AcceptPrivacyIfAsked();
     FramesFor(0.5);
     EXPECT_THAT(Unreadable({"Play Contest", "Decorate", "Settings", "Home", "Sound", "Rate Us", "Invitation", "Bouquet",
-                            "Cake", "Play"}),
+                            "Cake", "Unlock with 500 Gems", "Unlock with 1500 Gems", "Gift"}),
                 ::testing::IsEmpty());
     EXPECT_NE(ReadableText("PlayerName"), "(unreadable)");
     EXPECT_NE(ReadableText("CoinsAre"), "(unreadable)");

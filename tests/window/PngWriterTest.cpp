@@ -49,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PngWriterTest, ::testing::Values(Size{1, 1}, Siz
 
 TEST(PngWriter, FlatPicturesStaySmall) {
     std::vector<uint8_t> rgb(540 * 960 * 3, 128);
-    EXPECT_LT(app::EncodePng(rgb.data(), 540, 960, 540 * 3).size(), 20000u);
+    const auto file = TempFile("flat.png");
+    ASSERT_TRUE(app::WritePng(file, rgb.data(), 540, 960, 540 * 3));
+    EXPECT_LT(std::filesystem::file_size(file), 20000u);
 }
 
 TEST(PngWriter, AnUnwritablePathIsALoggedFailure) {

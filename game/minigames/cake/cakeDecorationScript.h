@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
 
 namespace game {
@@ -11,6 +12,7 @@ class cakeDecorationScript : public engine::Behaviour {
 public:
     static inline engine::Ref<cakeDecorationScript> ins;
     int CountGrid = 0;
+    engine::Ref<engine::GameObject> CoinBarPos;  // where a coin purchase's coins fly
 
     void Awake() override { ins = this; }
 };

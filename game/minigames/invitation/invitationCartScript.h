@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
 
 namespace game {
@@ -11,6 +12,7 @@ class invitationCartScript : public engine::Behaviour {
 public:
     static inline engine::Ref<invitationCartScript> Instance;
     int GirdCount = 0;
+    engine::Ref<engine::GameObject> CoinBarPos;  // where a coin purchase's coins fly
 
     void Awake() override { Instance = this; }
 };

@@ -1,38 +1,42 @@
 #pragma once
 #include <atomic>
-#include <mutex>
-#include <vector>
+#include <memory>
 
 #include "game/monetization/runtime/ITickable.h"
-#include "game/monetization/runtime/SpinLock.h"
 
 namespace game::monetization {
 
-// Carries work from the outside services' threads to the main thread, first in, first out.
-// Enqueue is for any thread; Tick drains on the main thread. The queue's lock is the only
-// lock of the services, and it is never held while an action runs: the drain swaps the
-// queue out and runs the batch unlocked, so producers never wait on game code. An action
-// that enqueues on the main thread during a drain is run in the same drain.
+// Carries work from the outside services' threads to the main thread, first in, first out
+// for each thread that enqueues. Enqueue is for any thread; Tick drains on the main thread.
+// The queue is lock-free (one sub-queue per producing thread), so producers never wait on
+// each other or on game code, and every action runs exactly once. An action that enqueues on
+// the main thread during a drain is run in the same drain.
 class CustomDispatcher final : public IDispatcherService {
 public:
     CustomDispatcher();
+    ~CustomDispatcher() override;
+    CustomDispatcher(const CustomDispatcher&) = delete;
+    CustomDispatcher& operator=(const CustomDispatcher&) = delete;
+
     void Enqueue(Action action) override;
-    // With nothing queued: one atomic read, no lock.
+    // At rest (nothing queued for a while): one atomic read.
     void Tick() override;
     // Drops what is queued without running it (a new launch in the same process).
     void DiscardQueued();
-    // Batches taken out under the lock so far (an empty tick takes none).
+    // Ticks that ran work so far (an empty tick counts none).
     size_t drains() const { return drains_; }
 
 private:
-    void RunBatch();
+    struct Queue;
+    size_t Drain();
+    void Rest();
+    size_t RunBatch(size_t most);
 
-    SpinLock adEventsQueueLock_;
-    std::vector<Action> adEventsQueue_;  // guarded by the lock
+    std::unique_ptr<Queue> adEventsQueue_;
     std::atomic<bool> adEventsQueueEmpty_{true};
-    std::vector<Action> draining_;       // main thread only; keeps its capacity
-    bool enqueuedDuringDrain_ = false;   // main thread only
-    size_t drains_ = 0;                  // main thread only
+    bool enqueuedDuringDrain_ = false;  // main thread only
+    int idleTicks_ = 0;                 // main thread only: empty ticks since the last work
+    size_t drains_ = 0;                 // main thread only
 };
 
 }  // namespace game::monetization

@@ -143,6 +143,31 @@ TEST_F(Hierarchy, SiblingIndexOrdersChildren) {
     EXPECT_TRUE(Logged("Transform child out of bounds: 3 of 'P'"));
 }
 
+// Many destroys in one step, siblings and roots mixed with a child whose parent also goes:
+// the survivors keep their order and every destroyed object is freed once.
+TEST_F(Hierarchy, DestroyingManyInOneStepKeepsTheSurvivorsInOrder) {
+    GameObject* p = Make("P");
+    std::vector<GameObject*> children, roots{p};
+    for (int i = 0; i < 8; ++i) children.push_back(Make("C" + std::to_string(i), p));
+    for (int i = 0; i < 6; ++i) roots.push_back(Make("R" + std::to_string(i)));
+    GameObject* doomedParent = roots[2];
+    GameObject* itsChild = Make("Inner", doomedParent);
+    const size_t before = e.objectCount();
+    for (int i = 0; i < 8; i += 2) e.Destroy(children[size_t(i)]);
+    e.Destroy(itsChild);
+    for (int i = 1; i < 7; i += 2) e.Destroy(roots[size_t(i)]);
+    e.Step();
+    EXPECT_EQ(p->children(), (std::vector<GameObject*>{children[1], children[3], children[5], children[7]}));
+    EXPECT_EQ(e.roots(), (std::vector<GameObject*>{roots[0], roots[2], roots[4], roots[6]}));
+    EXPECT_EQ(children[5]->GetSiblingIndex(), 2);
+    EXPECT_EQ(e.objectCount(), before - 8);
+    e.Destroy(doomedParent);
+    e.Destroy(roots[0]);
+    e.Step();
+    EXPECT_EQ(e.roots(), (std::vector<GameObject*>{roots[4], roots[6]}));
+    EXPECT_EQ(e.objectCount(), 2u);
+}
+
 class Finding : public CoreTest {
 protected:
     void SetUp() override {

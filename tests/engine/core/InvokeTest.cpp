@@ -1,5 +1,7 @@
 #include "CoreFixture.h"
 
+#include <map>
+
 namespace coretest {
 namespace {
 
@@ -193,6 +195,46 @@ TEST_F(DelayedCalls, CallByNamePassesItsArgument) {
     EXPECT_FALSE(a.SendMessage("Nope"));
     EXPECT_EQ(journal.Take(), Lines{"A.Count(3)"});
     EXPECT_TRUE(Logged("couldn't call 'Nope'"));
+}
+
+// Each behaviour's pending calls are kept apart from the others': random scheduling,
+// cancelling and firing across several behaviours, checked against a plain count.
+TEST_F(DelayedCalls, EachBehaviourAnswersForItsOwnCallsOnly) {
+    std::vector<Probe*> probes;
+    for (const char* name : {"A", "B", "C", "D"}) probes.push_back(&MakeProbe(name));
+    std::map<std::pair<Probe*, std::string>, std::vector<int>> pending;  // due steps
+    engine::Random r(7);
+    const std::string names[] = {"Tick", "Tock"};
+    for (int step = 1; step <= 300; ++step) {
+        for (int op = 0; op < 4; ++op) {
+            Probe* p = probes[size_t(r.Range(0, 4))];
+            const std::string& name = names[r.Range(0, 2)];
+            switch (r.Range(0, 4)) {
+                case 0:
+                case 1: {
+                    const int steps = r.Range(1, 6);
+                    p->Invoke(name, steps * e.fixedDt - 1e-4);
+                    pending[{p, name}].push_back(step + steps - 1);
+                    break;
+                }
+                case 2:
+                    p->CancelInvoke(name);
+                    pending[{p, name}].clear();
+                    break;
+                case 3:
+                    p->CancelInvoke();
+                    for (const auto& n : names) pending[{p, n}].clear();
+                    break;
+            }
+        }
+        e.Step();
+        for (auto& [key, due] : pending) std::erase_if(due, [step](int d) { return d <= step; });
+        for (Probe* p : probes)
+            for (const auto& n : names) {
+                const bool expected = !pending[{p, n}].empty();
+                ASSERT_EQ(p->IsInvoking(n), expected) << step << n;
+            }
+    }
 }
 
 }  // namespace

@@ -72,5 +72,40 @@ TEST_F(Controls, InputFieldTakesTypedTextUpToItsLimitAndEndsEditWhenLeft) {
     EXPECT_FALSE(field.isFocused());
 }
 
+TEST_F(Controls, SingleLineTypingDropsControlsAndBrokenUtf8AndANewlineEndsTheEdit) {
+    struct Case {
+        std::string typed, text;
+        bool stillEditing;
+    };
+    const Case cases[] = {
+        {"A\tB", "AB", true},
+        {"Zo\xC3\xAB\b\bA", "ZA", true},
+        {"ok\xC3(\xFF\xED\xA0\x80!", "ok(!", true},
+        {"Ann\nlost", "Ann", false},
+        {"x\x7F\x01y", "xy", true},
+    };
+    for (const Case& c : cases) {
+        auto* go = s.InputField(canvas, "Line", {0, 0}, {600, 100}, "", 20);
+        auto& field = *go->GetComponent<engine::InputField>();
+        Tap(go);
+        ev().QueueTextInput(c.typed);
+        e.Step();
+        EXPECT_EQ(field.text(), c.text) << c.typed;
+        EXPECT_EQ(field.isFocused(), c.stillEditing) << c.typed;
+        go->SetActive(false);
+    }
+}
+
+TEST_F(Controls, MultiLineFieldKeepsNewlines) {
+    auto* go = s.InputField(canvas, "Notes", {0, 0}, {600, 100});
+    auto& field = *go->GetComponent<engine::InputField>();
+    field.singleLine = false;
+    Tap(go);
+    ev().QueueTextInput("a\nb");
+    e.Step();
+    EXPECT_EQ(field.text(), "a\nb");
+    EXPECT_TRUE(field.isFocused());
+}
+
 }  // namespace
 }  // namespace uitest

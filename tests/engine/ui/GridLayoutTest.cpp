@@ -51,5 +51,21 @@ TEST_F(Grid, FlexibleColumnsFitTheWidthAndHeightCanFollowTheRows) {
     EXPECT_FLOAT_EQ(grid->transform.sizeDelta.y, 3 * 100 + 2 * 10);
 }
 
+// A laid-out grid is laid out again in the next step when its settings or its own size
+// change, with nothing else touched.
+TEST_F(Grid, ChangedSettingsOrSizeShowInTheNextStep) {
+    auto& layout = *grid->GetComponent<engine::GridLayoutGroup>();
+    e.Step();
+    layout.cellSize = {50, 50};
+    e.Step();
+    EXPECT_EQ(At("B"), (Vec2{-80, 175}));
+    EXPECT_EQ(cells[1]->transform.sizeDelta, (Vec2{50, 50}));
+    layout.constraint = engine::GridLayoutGroup::Constraint::Flexible;
+    e.Step();
+    grid->transform.sizeDelta.x = 100;  // room for one column only
+    e.Step();
+    EXPECT_EQ(At("B"), (Vec2{-25, 115}));
+}
+
 }  // namespace
 }  // namespace uitest

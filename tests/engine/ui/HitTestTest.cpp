@@ -51,6 +51,24 @@ TEST_P(HitTest, PressGoesToTopmostTargetAndNearestLiveButton) {
     EXPECT_EQ(Selected(), expected);
 }
 
+// The same rules when the change comes after an earlier tap: what the event system keeps
+// between taps must not hide it.
+TEST_P(HitTest, TheSameHoldsForAChangeMadeBetweenTaps) {
+    const HitCase& c = GetParam();
+    Scene scene{s, canvas, NotingButton(canvas, "Background", {0, 0}, {1080, 1920}), s.Object("Row", canvas), nullptr};
+    scene.item = NotingButton(scene.row, "Item", {0, 0}, {200, 200});
+    Tap(ev().ScreenPositionOf(*scene.item));
+    ASSERT_EQ(clicks, std::vector<std::string>{"Item"});
+    clicks.clear();
+    c.setup(scene, *this);
+
+    Tap(ev().ScreenPositionOf(*scene.item) + c.offset);
+
+    const std::string expected = c.clicked;
+    EXPECT_EQ(clicks, expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected});
+    EXPECT_EQ(Selected(), expected);
+}
+
 auto Lock = [](Scene& sc, UiFixture& f) { static_cast<HitTest&>(f).Add(sc.item, "Lock"); };
 
 const HitCase kCases[] = {

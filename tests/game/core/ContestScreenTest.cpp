@@ -209,7 +209,8 @@ struct PhotoCase {
 TEST(ContestScreen, TheProfilePictureFallsBackToTheFirst) {
     for (PhotoCase c : {PhotoCase{0, 3, "profile/pic_1", false}, PhotoCase{1, 3, "profile/pic_3", false},
                         PhotoCase{1, 6, "profile/pic_6", false}, PhotoCase{1, 0, "profile/pic_1", true},
-                        PhotoCase{1, 7, "profile/pic_1", true}, PhotoCase{2, 4, "profile/pic_1", false}}) {
+                        PhotoCase{1, 7, "profile/pic_7", false}, PhotoCase{1, 16, "profile/pic_16", false},
+                        PhotoCase{1, 17, "profile/pic_1", true}, PhotoCase{2, 4, "profile/pic_1", false}}) {
         SCOPED_TRACE(::testing::Message() << c.picTrue << "/" << c.picNo);
         engine::Log::StartCapture();
         ContestFixture f(7, [&] {

@@ -17,7 +17,13 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameConstants.h"
 #include "game/frontend/CrossPromotion.h"
+#include "game/frontend/GiftBoxScript.h"
 #include "game/frontend/GiftBoxScript2.h"
+#include "game/frontend/CoinPool.h"
+#include "game/frontend/RewardCoins.h"
+#include "game/frontend/LevelLock.h"
+#include "game/frontend/MainSelectionScript.h"
+#include "game/frontend/IdleGrid.h"
 #include "game/frontend/PerformanceHandler.h"
 #include "game/monetization/MonetizationPreferences.h"
 #include "game/monetization/MonetizationReset.h"
@@ -56,6 +62,12 @@ protected:
         PerformanceHandler::resFlag = false;
         GiftBoxScript2::openChestBoxs = false;
         CrossPromotionImages::num = 0;
+        LevelLock::callBackObject = {};
+        StillMovingGrid::Is_Play = true;
+        PaintFinishButton::usedThisRun = false;
+        CoinsGenerator::isCoins = CoinsGenerator::isCoins1 = CoinsGenerator::isDiamonds = CoinsGenerator::isDiamonds1 =
+            false;
+        MainSelectionScript::EventCount = 0;
         platform::services::OutsideServices::Reset();
         monetization::ResetMonetizationState();
         monetization::AnalyticsManager::Create();

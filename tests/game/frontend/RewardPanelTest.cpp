@@ -118,14 +118,17 @@ TEST_F(RewardPanel, ThirdKeyOpensTheTreasureHuntWhateverTheOffers) {
 }
 
 TEST_F(RewardPanel, ItemOfferWhileTheGateIsOpenThenTheAvatarDecision) {
-    engine::Prefs::SetInt("LevelStatus", 3);
     engine::Prefs::SetFloat("fillAmount", 0.95f);
     Open(false);
+    Frames(1);  // the item controller beside the panel has started (and shut the gate)
+    engine::Prefs::SetInt("LevelStatus", 3);
     RunToContinue();
     Tap("NothanksBtn");
     EXPECT_FLOAT_EQ(engine::Prefs::GetFloat("fillAmount"), 0.0f);
     ASSERT_TRUE(engine().Find("UnlockItemPanel"));
-    Tap("UnlockItemNextBtn");
+    Step(4.5);  // a third more, no unlock: no-thanks comes up 3 s after the fill
+    EXPECT_NEAR(engine::Prefs::GetFloat("fillAmount"), 0.33f, 1e-5);
+    Tap("NoThanksNewItemPanel");
     Step(0.15);
     EXPECT_EQ(Scene(), "Loading2");  // panel count 1 is odd: no avatar
 }

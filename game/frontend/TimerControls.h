@@ -1,0 +1,109 @@
+#pragma once
+// The stamped countdowns of the hub's timed gifts: each keeps its start in the store and
+// works the remaining time out again from the wall clock whenever it is asked.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/ui/Text.h"
+#include "game/frontend/CountdownStamp.h"
+
+namespace game {
+
+// The stamp key's reading against the engine's wall clock; a damaged stamp is warned about
+// once per wake (the flag is the caller's) and counts as finished.
+Countdown EvaluateStoredCountdown(std::string_view key, float hours, bool& warned);
+// Stores the countdown stamp of now under the key.
+void StoreCountdownStampOfNow(std::string_view key);
+
+class TimerControl1 : public engine::Behaviour {
+public:
+    int64_t difference = 0;  // not read
+    float TotalTimeInHours = 8;
+    bool StartTimer = false;
+    int temp = 0;
+    std::string PrefsName;
+    std::string LockPref;
+    engine::Ref<engine::GameObject> GiftPanel;  // not read
+    engine::Event OnTimerFinish;
+    int RemaingTime = 0;
+
+    void Awake() override;
+    void Update() override;
+
+    int TimeLeft();
+    static std::string TimeFormat(int seconds) { return CountdownText(seconds); }
+    void SetTimer();
+
+    const engine::MethodTable& Methods() const override;
+
+private:
+    void Finish();
+    bool warned_ = false;
+};
+
+class TimerControl2 : public engine::Behaviour {
+public:
+    static inline bool GiftTimeComplete = false;
+
+    int64_t difference = 0;  // not read
+    float TotalTimeInHours = 8;
+    bool StartTimer = false;
+    int temp = 0;
+    std::string PrefsName;
+    std::string LockPref;  // not read
+    engine::Event OnTimerFinish;
+    int RemaingTime = 0;
+    std::vector<engine::Ref<engine::Text>> TimerText;
+
+    void Awake() override;
+    void Update() override;
+
+    int TimeLeft();
+    static std::string TimeFormat(int seconds) { return CountdownText(seconds); }
+    void ResetTimer();
+
+    engine::RequiredRefList RequiredRefs() const override { return {{"TimerText", TimerText}}; }
+    const engine::MethodTable& Methods() const override;
+
+private:
+    void Wake();
+    void Finish();
+    void WriteTexts(const std::string& text);
+    bool warned_ = false;
+    std::string textBuffer_;  // reused each frame
+};
+
+// A bare countdown: its state is read as StartTimer and temp.
+class DayControler : public engine::Behaviour {
+public:
+    static inline bool GiftTimeComplete = false;
+
+    int64_t difference = 0;  // not read
+    float TotalTimeInHours = 8;
+    bool StartTimer = false;
+    int temp = 0;
+    std::string PrefsName;
+    std::string LockPref;         // not used
+    engine::Event OnTimerFinish;  // not used
+    int RemaingTime = 0;
+
+    void Awake() override;
+    void Update() override;
+
+    int TimeLeft();
+    static std::string TimeFormat(int seconds) { return CountdownText(seconds); }
+    void ResetTimer();
+
+    const engine::MethodTable& Methods() const override;
+
+private:
+    void Wake();
+    bool warned_ = false;
+};
+
+}  // namespace game
