@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelLockScript.h"
 #include "game/core/UIControler.h"
+#include "game/minigames/bouquet/Bouquetdecoration.h"
 
 namespace game {
 
@@ -27,6 +28,31 @@ void Checker::crossbtn() {
     if (!uIControler) return;
     if (uIControler->submitBtn) uIControler->submitBtn->SetActive(true);
     if (uIControler->ItemsUnlockPanleOnCoins) uIControler->ItemsUnlockPanleOnCoins->SetActive(false);
+}
+
+void Checker::onclick1() {
+    if (LevelLockScript* lock = lock_script.Get()) {
+        lock->OnClick_Lock3();
+    } else {
+        // Nothing to buy: the panel goes rather than stay with a dead button.
+        engine::Log::Error("The bouquet's buy has no lock to act on");
+        if (Bouquetdecoration* game = Bouquetdecoration::Instance.Get(); game && game->ItemsUnlockPanleOnCoins)
+            game->ItemsUnlockPanleOnCoins->SetActive(false);
+    }
+    engine::Log::Debug("OnValidation");
+}
+
+void Checker::Onclick1() {
+    if (LevelLockScript* lock = lock_script.Get()) lock->onClick_Lock2();
+    else engine::Log::Error("The bouquet's lock panel has no lock to open again");
+}
+
+void Checker::BoquetCrossBtns() {
+    Bouquetdecoration* game = Bouquetdecoration::Instance.Get();
+    if (!game) return engine::Log::Error("The bouquet's lock panel closes without its controller");
+    game->CloseGridFuntion();
+    if (game->ItemsUnlockPanleOnCoins) game->ItemsUnlockPanleOnCoins->SetActive(false);
+    if (game->ItemsUnlockPanleOnVedioBtn) game->ItemsUnlockPanleOnVedioBtn->SetActive(false);
 }
 
 engine::GameObject* Checker::GetDressItem() const { return gameManager ? gameManager->GetDressItem() : nullptr; }
@@ -110,6 +136,9 @@ const engine::MethodTable& Checker::Methods() const {
     static const engine::MethodTableOf<Checker> table{
         {"onclick", &Checker::onclick},
         {"crossbtn", &Checker::crossbtn},
+        {"onclick1", &Checker::onclick1},
+        {"Onclick1", &Checker::Onclick1},
+        {"BoquetCrossBtns", &Checker::BoquetCrossBtns},
         {"CloseGridBtn", &Checker::CloseGridBtn},
     };
     return table;

@@ -35,6 +35,10 @@ public:
     // The coin-lock panel: buy and close.
     void onclick();
     void crossbtn();
+    // The bouquet's: buy, the open again, and the close of both lock panels.
+    void onclick1();
+    void Onclick1();
+    void BoquetCrossBtns();
 
     // To the match controller
     engine::GameObject* GetDressItem() const;

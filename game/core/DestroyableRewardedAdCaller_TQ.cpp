@@ -29,7 +29,9 @@ void Quietly(const char* what, F&& f) {
 }
 }  // namespace
 
-void DestroyableRewardedAdCaller_TQ::Awake() { gameObject()->name = UnlockKeyName(gameObject()->name); }
+void DestroyableRewardedAdCaller_TQ::Awake() {
+    if (!keyOnBareName) gameObject()->name = UnlockKeyName(gameObject()->name);
+}
 
 const std::string& DestroyableRewardedAdCaller_TQ::UnlockKey() const { return gameObject()->name; }
 

@@ -23,6 +23,8 @@ public:
     engine::Ref<engine::Text> textToShowCount;
     // The video-unlock panel the preview opens (none: the preview alone, as on a gift button).
     engine::Ref<VideoUnlockPanel> unlockPanel;
+    // Scene data: a decoration scene's lock keys on its bare name.
+    bool keyOnBareName = false;
 
     void Awake() override;     // the naming, once, before the first key check
     void OnEnable() override;  // the key check

@@ -13,6 +13,8 @@
 #include "game/core/LockedItemClick.h"
 #include "game/core/StoredKeys.h"
 #include "game/core/UIControler.h"
+#include "engine/tween/Tweens.h"
+#include "game/minigames/DecorationController.h"
 #include "platform/Haptics.h"
 
 namespace game {
@@ -37,7 +39,7 @@ int LevelLockScript::Price() const {
 bool LevelLockScript::bought() const { return engine::Prefs::GetInt(gameObject()->name) == 1; }
 
 void LevelLockScript::Start() {
-    gameObject()->name = UnlockKeyName(gameObject()->name);
+    if (!keyOnBareName) gameObject()->name = UnlockKeyName(gameObject()->name);
     SetLock();
 }
 
@@ -70,28 +72,32 @@ void LevelLockScript::OnClick_Lock() {
     ui->setDataForLockedObect(GameConstants::GlowIndex);
 }
 
-void LevelLockScript::OnClick_Lock1() {
-    // Settled before anything is paid: with no selection at the open, the lock's own button
-    // stands for it, so the item below it is the one bought.
-    if (!ClickedObject) ClickedObject = gameObject();
-    UIControler* ui = Screen();
+bool LevelLockScript::Pay(engine::GameObject* needMoreCoins) {
     const std::string& key = gameObject()->name;
     int stored = engine::Prefs::GetInt(key);
     if (stored != 0 && stored != 1)
         engine::Log::Error("Coin lock key '{}' holds {}; taken as not bought", key, stored);
     // Opened again before the lock went away: it is paid for already.
-    if (stored != 1) {
-        int coins = engine::Prefs::GetInt(keys::TotalCoins);
-        int price = Price();
-        if (coins < price) {
-            engine::Log::Debug("Not Enough Coin");
-            if (ui) Show(ui->NeedMoreCoinsPanel, true);
-            platform::Haptics::Vibrate(50);
-            return;
-        }
-        engine::Prefs::SetInt(keys::TotalCoins, std::max(0, coins - price));
-        engine::Prefs::SetInt(key, 1);
+    if (stored == 1) return true;
+    int coins = engine::Prefs::GetInt(keys::TotalCoins);
+    int price = Price();
+    if (coins < price) {
+        engine::Log::Debug("Not Enough Coin");
+        if (needMoreCoins) needMoreCoins->SetActive(true);
+        platform::Haptics::Vibrate(50);
+        return false;
     }
+    engine::Prefs::SetInt(keys::TotalCoins, std::max(0, coins - price));
+    engine::Prefs::SetInt(key, 1);
+    return true;
+}
+
+void LevelLockScript::OnClick_Lock1() {
+    // Settled before anything is paid: with no selection at the open, the lock's own button
+    // stands for it, so the item below it is the one bought.
+    if (!ClickedObject) ClickedObject = gameObject();
+    UIControler* ui = Screen();
+    if (!Pay(ui ? ui->NeedMoreCoinsPanel.Get() : nullptr)) return;
     engine::GameObject* itemObject = ClickedObject->parent();
     if (ui) ui->CoinBarPos = itemObject;
     GameConstants::isLockedClicked = false;
@@ -104,12 +110,43 @@ void LevelLockScript::OnClick_Lock1() {
     Invoke("SetLock", 0.1);
 }
 
+void LevelLockScript::onClick_Lock2() {
+    DecorationController* game = DecorationController::Current();
+    if (!game) return engine::Log::Error("Coin lock '{}' opened outside a decoration scene", gameObject()->name);
+    // The lock's own button, also when a panel's button is the one selected (a replay of
+    // the open from the panel): the buy must commit the item under this lock.
+    ClickedObject = gameObject();
+    GameConstants::isLockedClicked = true;
+    if (engine::GameObject* next = game->NextButtonObject()) engine::Tweens::Scale(*next, 0, 0.5f);
+    if (engine::GameObject* itemObject = ClickedObject->parent())
+        if (auto* item = itemObject->GetComponent<engine::Button>()) item->onClick.Invoke();
+    if (Checker* checker = Checker::instance.Get()) checker->lock_script = this;
+    Show(game->ItemsUnlockPanleOnCoins, true);
+}
+
+void LevelLockScript::OnClick_Lock3() {
+    DecorationController* game = DecorationController::Current();
+    if (!game) return engine::Log::Error("Coin lock '{}' bought outside a decoration scene", gameObject()->name);
+    if (!ClickedObject) ClickedObject = gameObject();
+    if (!Pay(game->NeedMoreCoinsPanelObject())) return;
+    engine::GameObject* itemObject = ClickedObject->parent();
+    game->CoinBarPos = itemObject;
+    GameConstants::isLockedClicked = false;
+    if (auto* item = itemObject ? itemObject->GetComponent<engine::Button>() : nullptr) ClickAsPlayer(*item);
+    if (engine::GameObject* next = game->NextButtonObject()) engine::Tweens::Scale(*next, 1.2f, 0.5f);
+    Show(game->ItemsUnlockPanleOnCoins, false);
+    game->ShowHeartDetectionAnim();
+    Invoke("SetLock", 0.1);
+}
+
 const engine::MethodTable& LevelLockScript::Methods() const {
     static const engine::MethodTableOf<LevelLockScript> table{
         {"SetLock", &LevelLockScript::SetLock},
         {"OnClick_Lock", &LevelLockScript::OnClick_Lock},
         {"Purchaseenable", &LevelLockScript::Purchaseenable},
         {"OnClick_Lock1", &LevelLockScript::OnClick_Lock1},
+        {"onClick_Lock2", &LevelLockScript::onClick_Lock2},
+        {"OnClick_Lock3", &LevelLockScript::OnClick_Lock3},
     };
     return table;
 }

@@ -24,6 +24,13 @@ public:
     void OnClick_Lock();
     void Purchaseenable() { OnClick_Lock(); }
     void OnClick_Lock1();
+    // The bouquet's open and buy: they act on the decoration scene's controller.
+    void onClick_Lock2();
+    void OnClick_Lock3();
+
+    // Scene data: a decoration scene's lock keys on its bare name (the contest's carry
+    // the event's suffix).
+    bool keyOnBareName = false;
 
     bool bought() const;
 
@@ -31,6 +38,8 @@ public:
 
 private:
     int Price() const;
+    // Charges the price once (a key already at 1 is paid for). False when coins run short.
+    bool Pay(engine::GameObject* needMoreCoins);
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/core/StoredKeys.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/Log.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -19,6 +21,8 @@ constexpr std::array kShared{
     StoredKeyInfo{keys::MultiLevelPlayed, KeyType::Int},  StoredKeyInfo{keys::PrivacyPolicy, KeyType::Int},
     StoredKeyInfo{keys::TotalRatings, KeyType::Int},      StoredKeyInfo{keys::MultiStarvane, KeyType::Int},
     StoredKeyInfo{keys::ratePopupCount, KeyType::Int, 1},
+    StoredKeyInfo{keys::GameplayCount, KeyType::Int},     StoredKeyInfo{keys::isbaouquetPlay, KeyType::Int},
+    StoredKeyInfo{keys::KeyVal, KeyType::Int},            StoredKeyInfo{keys::FreeMagnert, KeyType::Int},
     StoredKeyInfo{keys::DayStamp, KeyType::String},       StoredKeyInfo{keys::GiftBoxStamp, KeyType::String},
     StoredKeyInfo{keys::GiftBoxLock, KeyType::Int},       StoredKeyInfo{keys::WelcomeCounter, KeyType::Int, 1},
     StoredKeyInfo{keys::GiftBoxReward, KeyType::Int},     StoredKeyInfo{keys::TimeStart, KeyType::Int},
@@ -50,6 +54,13 @@ int ReadIntKey(std::string_view name) {
 
 void EnsureIntKey(std::string_view name, int defaultValue) {
     if (!engine::Prefs::HasKey(name)) engine::Prefs::SetInt(name, defaultValue);
+}
+
+int AddToIntKey(std::string_view name, int amount) {
+    const long long sum = (long long)engine::Prefs::GetInt(name) + amount;
+    const int value = int(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    engine::Prefs::SetInt(name, value);
+    return value;
 }
 
 std::string UnlockKeyName(std::string_view objectName) { return std::string(objectName) + GameConstants::ModeName; }

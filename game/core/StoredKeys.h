@@ -24,6 +24,10 @@ inline constexpr std::string_view PrivacyPolicy = "PrivacyPolicy";
 inline constexpr std::string_view TotalRatings = "TotalRatings";
 inline constexpr std::string_view MultiStarvane = "Multi-Starvane";
 inline constexpr std::string_view ratePopupCount = "ratePopupCount";
+inline constexpr std::string_view GameplayCount = "GameplayCount";
+inline constexpr std::string_view isbaouquetPlay = "isbaouquetPlay";
+inline constexpr std::string_view KeyVal = "KeyVal";
+inline constexpr std::string_view FreeMagnert = "FreeMagnert";
 // The timed gifts: countdown stamps (text), the gift box's lock and the 24-hour gift's state.
 inline constexpr std::string_view DayStamp = "DayStamp";
 inline constexpr std::string_view GiftBoxStamp = "GiftBoxStamp";
@@ -67,6 +71,9 @@ const StoredKeyInfo* FindStoredKey(std::string_view name);
 int ReadIntKey(std::string_view name);
 // Writes the default when the key is absent ("created as 0").
 void EnsureIntKey(std::string_view name, int defaultValue = 0);
+
+// Adds to a stored integer without running past the int range; returns the new value.
+int AddToIntKey(std::string_view name, int amount);
 
 // The unlock key of a lock object: its name with the current contest event's suffix.
 std::string UnlockKeyName(std::string_view objectName);

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/frontend/AddCoinsAsReward.h"
 #include "game/frontend/CrossPromotion.h"
 #include "game/frontend/ItemProgress.h"
 #include "game/frontend/MainSelectionScript.h"
@@ -25,6 +26,7 @@
 #include "game/scenes/HubProfile.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
+#include "game/scenes/VideoButtons.h"
 
 namespace game {
 
@@ -153,6 +155,11 @@ void BuildTopBar(engine::SceneBuilder& s, GameObject* canvas, MainSelectionScrip
     hub.LevelNoText = s.Text(canvas, "LevelNoText", {-20, 760}, {80, 60}, "");
     GameObject* coins = s.Image(canvas, "CoinsBar", {160, 860}, {240, 80}, SceneSprite("ui/coin_bar", {240, 80}));
     hub.CoinsAre = s.Text(coins, "CoinsAre", {30, 0}, {160, 60}, "00")->GetComponent<engine::Text>();
+    auto& grants = coins->AddComponent<AddCoinsAsReward>();
+    grants.CoinsBarCoinText = hub.CoinsAre;
+    GameObject* more = s.Button(canvas, "HubCoinsBtn", {160, 770}, {220, 70});
+    Label(s, more, "Video: +100", 30);
+    BindRewardedVideo(s, more, grants, "Hub_Coins_Ad", "CoinsAddOnMainMenu");
 }
 
 void BuildSounds(engine::SceneBuilder& s, MainSelectionScript& hub) {

@@ -27,7 +27,7 @@ constexpr std::array kScenes{
     SceneEntry{"SelectionFreeMode", 9, BuildSelectionFreeModeScene},
     SceneEntry{"BookSelection", 10, BuildPlaceholderScene},
     SceneEntry{"Invitation card", 11, BuildPlaceholderScene},
-    SceneEntry{"BouquetDecoration", 12, BuildPlaceholderScene},
+    SceneEntry{"BouquetDecoration", 12, BuildBouquetScene},
     SceneEntry{"Cakedecoration", 13, BuildPlaceholderScene},
     SceneEntry{"MainSelection", 14, BuildMainSelectionScene},
     SceneEntry{"Starvane", 15, BuildPlaceholderScene},

@@ -31,6 +31,8 @@ void BuildLoading2Scene(engine::SceneBuilder& s);
 void BuildHubScene(engine::SceneBuilder& s);
 // "MainSelection": the older selection screen with its top bar.
 void BuildMainSelectionScene(engine::SceneBuilder& s);
+// "BouquetDecoration": the bouquet decoration game.
+void BuildBouquetScene(engine::SceneBuilder& s);
 // A screen still to come, with its way back to the hub.
 void BuildPlaceholderScene(engine::SceneBuilder& s);
 void BuildPaintScene(engine::SceneBuilder& s);  // "Starvane Paint"

@@ -317,6 +317,44 @@ TEST(Executable, TheAdTestScreenPlaysEachFormatOverBothNetworks) {
 namespace apptest {
 namespace {
 
+// A stored integer as the script's "prefs" answer prints it, -1 when absent.
+int StoredInt(const std::string& prefs, const std::string& key) {
+    const std::string at = "\"" + key + "\":";
+    const size_t p = prefs.find(at);
+    return p == std::string::npos ? -1 : std::atoi(prefs.c_str() + p + at.size());
+}
+
+TEST(Executable, TheBouquetScriptPlaysALevelWithItsLocksBonusAndChestRoom) {
+    TempDir dir;
+    const std::string script = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/bouquet.txt";
+    Result r = RunBinary("--headless --local-web --seed 7 --scene EventSelection --data-dir " + dir.path().string() +
+                             " --script " + script,
+                         dir.path());
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out.find("\"ok\":false"), std::string::npos) << r.out;
+    const auto prefs = AnswersOf(r.out, "prefs");
+    ASSERT_FALSE(prefs.empty());
+    const std::string& all = prefs.back();
+    EXPECT_EQ(StoredInt(all, "BouquetFlowerLock_3"), 1);
+    EXPECT_EQ(StoredInt(all, "BouquetFlowerVideoLock_8"), 1);
+    EXPECT_EQ(StoredInt(all, "isbaouquetPlay"), 1);
+    EXPECT_EQ(StoredInt(all, "GameplayCount"), 2);
+    EXPECT_EQ(StoredInt(all, "KeyVal"), 0);
+    // 100 from the coins video, 100 spent, then the level's 100 and its bonus B x m.
+    const int bonus = StoredInt(all, "TotalCoins") - 100;
+    bool fits = false;
+    for (int m : {2, 3, 5}) fits |= bonus % m == 0 && bonus / m >= 100 && bonus / m <= 199;
+    EXPECT_TRUE(fits) << bonus;
+    for (const char* line : {R"(\"BouquetDecorationEvent\":\"LevelComplete\")", R"(\"BouquetDecorationEvent\":\"LevelQuit\")",
+                             "BouquetDeco_LevelComplete_Ad", "MiniGame_DoubleReward_Ad", "ChestRoom_Keys_Ad",
+                             "NeedMoreCoins_Ad", "OnCongratulations_Ad"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line;
+    const auto scenes = AnswersOf(r.out, "scene");
+    ASSERT_EQ(scenes.size(), 4u);
+    EXPECT_NE(scenes[1].find("\"EventSelection\""), std::string::npos);
+    EXPECT_NE(scenes[3].find("\"EventSelection\""), std::string::npos);
+}
+
 TEST(Executable, TheTimedGiftsScriptsRunOverTwoLaunchesOfMovedClocks) {
     TempDir dir;
     const std::string root = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/";

@@ -22,7 +22,10 @@ struct Omission {
 };
 
 // A scene that leaves a declared reference empty on purpose says so here.
-const std::vector<Omission> kOmissions = {};
+const std::vector<Omission> kOmissions = {
+    {"BouquetDecoration", "game::CoinsGeneratorCustom", "gamecotroler",
+     "a decoration scene has no match controller: its coin fly aims at the scene's CoinBarPos by event name"},
+};
 
 bool Omitted(std::string_view scene, std::string_view behaviour, std::string_view field) {
     for (const Omission& o : kOmissions)

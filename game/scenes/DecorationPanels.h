@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/GameObject.h"
+#include "engine/SceneBuilder.h"
+
+namespace game {
+
+class Checker;
+class DecorationController;
+
+// The panels every decoration scene carries, built on the scene's canvas, hidden. The cake
+// and the card bind their own close handlers on what these return.
+
+// The level-complete panel, with its bonus bar, its chest room and the Congo panel.
+engine::GameObject* BuildLevelCompletePanel(engine::SceneBuilder& s, engine::GameObject* canvas);
+
+// The not-enough-coins panel: a coins video, and a close that returns to the lock's open.
+engine::GameObject* BuildNeedMoreCoinsPanel(engine::SceneBuilder& s, engine::GameObject* canvas, Checker& checker,
+                                            const char* reopen);
+
+// The coin-lock panel (its entrance animation, buy and cross by handler name on `checker`).
+engine::GameObject* BuildCoinLockPanel(engine::SceneBuilder& s, engine::GameObject* canvas, Checker& checker,
+                                       const char* buy, const char* cross);
+
+// The video-unlock panel: watch for the lock it was opened for, cross by name on `checker`.
+engine::GameObject* BuildVideoLockPanel(engine::SceneBuilder& s, engine::GameObject* canvas, Checker& checker,
+                                        const char* cross);
+
+// The exit button and its question: yes `Back`, no `StayBtn_Pressed`.
+engine::GameObject* BuildDecorationExit(engine::SceneBuilder& s, engine::GameObject* canvas,
+                                        DecorationController& game);
+
+// A modal panel: full screen, taking every press, with a dialog box of `size` in its middle.
+engine::GameObject* ModalDialog(engine::SceneBuilder& s, engine::GameObject* canvas, const char* name,
+                                engine::Vec2 size, engine::GameObject** box);
+
+}  // namespace game
