@@ -90,12 +90,18 @@ TEST_F(Bouquet, EachStepsItemShowsCommitsTicksAndGrowsNext) {
         EXPECT_LT(NextScale(), 0.01f);  // the delayed growth waits for the show
         Step(1.1);
         EXPECT_NEAR(NextScale(), 1.2f, 1e-3);
-        if (std::string(c.layer) == "FlowerObj") EXPECT_NEAR(game->FlowerObj->localScale().x, 1, 1e-3);
+        if (std::string(c.layer) == "FlowerObj") {
+            EXPECT_NEAR(game->FlowerObj->localScale().x, 1, 1e-3);
+        }
         if (std::string(c.layer) == "ColorObj") {
             EXPECT_EQ(game->ColorObj->localPosition(), (engine::Vec3{4, -167, 0}));
         }
-        if (std::string(c.layer) == "BowObj") EXPECT_NEAR(game->BowObj->localScale().x, 1, 1e-3);
-        if (std::string(c.layer) != "FlowerObj") EXPECT_TRUE(game->leafCut->activeSelf());
+        if (std::string(c.layer) == "BowObj") {
+            EXPECT_NEAR(game->BowObj->localScale().x, 1, 1e-3);
+        }
+        if (std::string(c.layer) != "FlowerObj") {
+            EXPECT_TRUE(game->leafCut->activeSelf());
+        }
         PressNext(1.1);
     }
 }
