@@ -74,15 +74,15 @@ void GiftOpenObj::ClaimBefore() {
 }
 
 engine::Routine GiftOpenObj::Opening() {
-    co_await engine::WaitForSeconds(0.5f);
+    co_await engine::WaitForSeconds{0.5f};
     Trigger(GiftBox, "GifOpen");
     SetShown(TimerTxt, false);
     Play(GifOpen);
-    co_await engine::WaitForSeconds(0.7f);
+    co_await engine::WaitForSeconds{0.7f};
     Play(GifBurst);
-    co_await engine::WaitForSeconds(0.2f);
+    co_await engine::WaitForSeconds{0.2f};
     GrowGift(Gift_Give);
-    co_await engine::WaitForSeconds(0.4f);
+    co_await engine::WaitForSeconds{0.4f};
     SetShown(AfterTime_Items, true);
 }
 
@@ -142,14 +142,14 @@ void WelcomeBack::OnEnable() {
 void WelcomeBack::Start() { Tweens::Scale(*gameObject(), 1, 0.2f); }
 
 engine::Routine WelcomeBack::Opening() {
-    co_await engine::WaitForSeconds(1);
+    co_await engine::WaitForSeconds{1};
     Trigger(GiftBox, "GifOpen");
     Play(GifOpen);
-    co_await engine::WaitForSeconds(0.7f);
+    co_await engine::WaitForSeconds{0.7f};
     Play(GifBurst);
-    co_await engine::WaitForSeconds(0.2f);
+    co_await engine::WaitForSeconds{0.2f};
     GrowGift(Gift_Give);
-    co_await engine::WaitForSeconds(0.32f);
+    co_await engine::WaitForSeconds{0.32f};
     SetShown(AllBtns, true);
 }
 

@@ -165,7 +165,7 @@ void AdmobSim::LoadFullScreenAd(AdKind format, const std::string& unit, const Ad
                                  {"npa", request.Extras.count("npa") ? request.Extras.at("npa") : ""}});
     Record(request);
     auto id = std::make_shared<int>(0);
-    *id = LoadFullScreen(format, unit, [this, id, onLoaded = std::move(onLoaded)](bool filled, const std::string& message) {
+    *id = LoadFullScreen(format, unit, [id, onLoaded = std::move(onLoaded)](bool filled, const std::string& message) {
         if (!onLoaded) return;
         if (filled) onLoaded(*id, std::nullopt);
         else onLoaded(0, AdError{message});
