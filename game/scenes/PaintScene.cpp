@@ -1,6 +1,7 @@
 // The scene data of the event scene "Starvane Paint": a painting corner that hosts the
 // touch toys: a boy whose eyes follow the finger, twinkles, a drifting heart, a brush
-// that bursts where the finger lands, a palette, two sliders and a hold-to-fill bar.
+// that bursts where the finger lands, a palette, two sliders, a hold-to-fill bar, a help
+// panel and a bar of stars to fill.
 #include <string>
 
 #include "engine/SceneBuilder.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "game/frontend/EffectPulses.h"
+#include "game/frontend/ChildShuffle.h"
 #include "game/frontend/EffectSlides.h"
 #include "game/frontend/FrontSwitches.h"
 #include "game/frontend/PaintToys.h"
@@ -18,6 +20,7 @@
 #include "game/frontend/TouchSparkle.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/HubEventLocks.h"
+#include "game/scenes/PaintBuild.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
 
@@ -81,6 +84,7 @@ GameObject* BuildWorld(engine::SceneBuilder& s) {
 void BuildPalette(engine::SceneBuilder& s, GameObject* canvas, GameObject* brush) {
     GameObject* palette = s.Grid(canvas, "Palette", {-4.825f, -293.1554f}, {900, 140}, {130, 130}, {15, 0}, 6);
     palette->AddComponent<GridMove>();
+    palette->AddComponent<ShafilContentRandomze>();
     palette->AddComponent<ScrollingImages>();
     for (const Swatch& w : kSwatches) {
         GameObject* swatch = s.Button(palette, w.name, {0, 0}, {130, 130});
@@ -139,6 +143,8 @@ void BuildPaintScene(engine::SceneBuilder& s) {
     GameObject* tip = s.Text(canvas, "PaintTip", {0, 700}, {900, 80}, "Touch anywhere to paint");
     tip->AddComponent<hidepanle>().time = 3;
     BuildPaintFinish(s, canvas);
+    BuildHelpPanel(s, canvas);
+    BuildStarCanvas(s);
 }
 
 }  // namespace game
