@@ -104,13 +104,14 @@ void BuildPalette(engine::SceneBuilder& s, GameObject* canvas, GameObject* brush
 }
 
 void BuildSliders(engine::SceneBuilder& s, GameObject* canvas) {
-    GameObject* shade = s.Slider(canvas, "ShadeSlider", {-250, -480}, {420, 50});
+    // Either side of the finish button, which sits between them.
+    GameObject* shade = s.Slider(canvas, "ShadeSlider", {-340, -480}, {300, 50});
     auto& shadeToy = shade->AddComponent<Salider>();
     shadeToy.tempslider = shade->GetComponent<engine::Slider>();
-    GameObject* mask = s.Image(canvas, "ShadeMask", {-250, -410}, {420, 40}, SceneSprite("paint/shade", {420, 40}));
+    GameObject* mask = s.Image(canvas, "ShadeMask", {-340, -415}, {300, 40}, SceneSprite("paint/shade", {300, 40}));
     mask->GetComponent<engine::Image>()->raycastTarget = false;
     shadeToy.MaskFillValue = mask->GetComponent<engine::Image>();
-    GameObject* turn = s.Slider(canvas, "TurnSlider", {250, -480}, {420, 50});
+    GameObject* turn = s.Slider(canvas, "TurnSlider", {340, -480}, {300, 50});
     turn->AddComponent<Rotation_WithMousePose>().slid = turn->GetComponent<engine::Slider>();
 }
 

@@ -55,6 +55,12 @@ Bar BuildBar(engine::SceneBuilder& s, GameObject* canvas) {
     // It waits above the screen and slides down half a second after the scene opens.
     GameObject* bar = s.Button(holder, "star_bar", {0, 260}, {560, 96}, SceneSprite("ui/score_bar", {560, 96}));
     Bar out{bar, {}};
+    // Empty slots under the lit stars, so the bar shows how many are still to come.
+    for (int i = 0; i < 6; ++i) {
+        GameObject* slot = s.Image(bar, "BarSlot" + std::to_string(i + 1), {-225.0f + 90.0f * float(i), 0}, kBarStarSize,
+                                   SceneSprite("ui/star_empty", kBarStarSize));
+        slot->GetComponent<engine::Image>()->raycastTarget = false;
+    }
     for (int i = 0; i < 6; ++i) {
         GameObject* lit = StarImage(s, bar, "BarStar" + std::to_string(i + 1), {-225.0f + 90.0f * float(i), 0}, kBarStarSize);
         lit->SetLocalScale({0, 0, 0});
