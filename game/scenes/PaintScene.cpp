@@ -91,7 +91,7 @@ void BuildPalette(engine::SceneBuilder& s, GameObject* canvas, GameObject* brush
         swatch->GetComponent<engine::Image>()->color = w.shown;
         s.OnClick(swatch, *brush->GetComponent<particle_ss>(), "ColorChange", std::string(w.colour));
     }
-    GameObject* arrow = s.Image(canvas, "PaletteArrow", {0, -140}, {90, 90}, SceneSprite("ui/arrow_down", {90, 90}));
+    GameObject* arrow = s.Image(canvas, "PaletteArrow", {0, -178}, {70, 70}, SceneSprite("ui/arrow_down", {70, 70}));
     arrow->GetComponent<engine::Image>()->raycastTarget = false;
     arrow->AddComponent<DownArrowEffect>();
     GameObject* close = s.Button(canvas, "PaletteCloseBtn", {440, -190}, {110, 80});
