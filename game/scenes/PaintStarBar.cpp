@@ -38,7 +38,7 @@ GameObject* BuildFlyingStar(engine::Engine& e, GameObject* parent) {
     engine::SceneBuilder s(e);
     GameObject* star = StarImage(s, parent, "FlyingStar", {0, 0}, kStarSize);
     auto& sparkles = s.Object("FlyingStarSparkles", star)->AddComponent<engine::ParticleSystem>();
-    sparkles.duration = 0.6f;
+    sparkles.duration = 0.9f;  // the copy's stop ends them sooner, as it lands
     sparkles.startColor = {1, 0.85f, 0.3f, 1};
     star->AddComponent<destroySelf>().time = 1;
     return star;

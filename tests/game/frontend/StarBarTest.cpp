@@ -38,6 +38,14 @@ protected:
     }
 };
 
+TEST_F(StarBar, EachStarStartsItsCopyWhereItStandsAndKnowsTheOtherStars) {
+    for (int i = 1; i <= 6; ++i) {
+        GameObject* star = Any(Star(i));
+        EXPECT_EQ(Any(Star(i) + "Pos")->position(), star->position());
+        EXPECT_EQ(star->GetComponent<star_gotopos>()->star.size(), 6u);
+    }
+}
+
 TEST_F(StarBar, EachPressFliesACopyIntoTheBarAndLightsTheNextStar) {
     GameObject* bar = Any("star_bar");
     for (int i = 1; i <= 5; ++i) {
@@ -56,7 +64,10 @@ TEST_F(StarBar, EachPressFliesACopyIntoTheBarAndLightsTheNextStar) {
         EXPECT_EQ(star_gotopos::counter, i - 1);
         EXPECT_EQ(BarStarScale(i - 1), 1);
         EXPECT_TRUE(ButtonOn(Star(6)));
-        Step(0.2);
+        EXPECT_TRUE(copy->GetComponentInChildren<engine::ParticleSystem>()->isPlaying());
+        Step(0.12);
+        EXPECT_FALSE(copy->GetComponentInChildren<engine::ParticleSystem>()->isPlaying());
+        Step(0.1);
     }
 }
 
@@ -71,6 +82,9 @@ TEST_F(StarBar, TheSixthStarEndsTheBarAndTheNextRoundStartsFromTheFirst) {
     EXPECT_EQ(Plays("star_submit"), 1u);
     // The buttons come back: the enabling call follows the one that ended the bar.
     EXPECT_TRUE(ButtonOn("Star6"));
+    Any("Star1")->GetComponent<star_gotopos>()->star_press();
+    Step(0.55);
+    EXPECT_EQ(star_gotopos::counter, 0);
 }
 
 TEST_F(StarBar, TheBonusStarCrossesAtNineSecondsAndThenEverySeventeen) {
