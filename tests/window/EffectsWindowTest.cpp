@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Placed{"EventSelection", {"MultiplayerBtn", "EventPaintBtn", "CoinsBar"}},
                       Placed{"Loading2", {"LoadingSpinner", "LoadingCaption"}},
                       Placed{"Starvane Paint",
-                             {"PaintBoy", "LeftLens", "RightLens", "Heart", "PaletteArrow", "SwatchRed", "HoldArrow",
+                             {"PaintBoy", "LeftLens", "RightLens", "Heart", "Twinkle", "PaletteArrow", "SwatchRed", "HoldArrow",
                               "HoldBar", "ShadeSlider", "TurnSlider", "PaintTip", "HelpBtn", "star_bar", "Star1", "Star2",
                               "Star3", "Star4", "Star5", "Star6"}}),
     [](const auto& info) {
