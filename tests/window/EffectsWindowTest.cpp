@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "app/window/DrawnLook.h"
 #include "app/window/ParticleBursts.h"
 #include "engine/SceneManager.h"
 #include "engine/anim/ParticleSystem.h"
@@ -70,6 +71,21 @@ protected:
         return go;
     }
     Vec2 ScreenOf(const GameObject& go) { return e.events().ScreenPositionOf(go); }
+    // The words of this list a player cannot read now: not drawn, covered, or faint.
+    std::vector<std::string> Unreadable(std::initializer_list<std::string_view> words) {
+        window->Draw();
+        const engine::DrawList& list = window->scene().drawList();
+        const Vec2 screen{float(e.events().screen().width), float(e.events().screen().height)};
+        std::vector<std::string> missing;
+        for (std::string_view w : words) {
+            bool seen = false;
+            for (size_t i = 0; i < list.ui.size() && !seen; ++i)
+                seen = list.ui[i].text && list.ui[i].text->text.starts_with(w) &&
+                       app::SightOfText(list, i, window->scene().backdrop(), screen).readable();
+            if (!seen) missing.emplace_back(w);
+        }
+        return missing;
+    }
     // What a player sees at this screen point: the topmost graphic drawn there.
     const GameObject* TopmostAt(Vec2 screen) {
         window->Draw();
@@ -140,6 +156,20 @@ TEST_F(EffectsWindow, AHeldPointerMovesTheLens) {
     EXPECT_GT(Changed(before, held, window->letterbox(), home, {300, 120}), 20);
     PushMouse(SDL_MOUSEBUTTONUP, window->letterbox().ToWindow({home.x + 300, home.y}));
     Frame();
+}
+
+TEST_F(EffectsWindow, ThePaintScreenAndItsHelpPanelRead) {
+    Start("Starvane Paint");
+    FramesFor(1.2);
+    EXPECT_THAT(Unreadable({"Home", "Help", "Palette", "Hide", "Touch anywhere to paint", "Hold and drag the bar"}),
+                ::testing::IsEmpty());
+    Click(*Named("HelpBtn"));
+    FramesFor(1.2);
+    EXPECT_THAT(Unreadable({"How to play", "Tap the six stars", "OK"}), ::testing::IsEmpty());
+    // Lifted over the star canvas: the star behind it is hidden.
+    GameObject* panel = Named("HelpPanel");
+    const GameObject* top = TopmostAt(ScreenOf(*Named("Star1")));
+    EXPECT_TRUE(top && (top == panel || top->IsChildOf(panel))) << (top ? top->Path() : "nothing");
 }
 
 struct Mover {
