@@ -58,11 +58,12 @@ GameObject* Sprite(engine::SceneBuilder& s, GameObject* parent, std::string name
 GameObject* BuildWorld(engine::SceneBuilder& s) {
     GameObject* camera = s.Camera("Main Camera", 960, {540, 960, -10});
     GameObject* boy = Sprite(s, camera, "PaintBoy", {0, 250, 10}, "paint/boy", {400, 500});
-    for (auto [name, x] : {std::pair{"LeftLens", -70.0f}, std::pair{"RightLens", 70.0f}}) {
-        GameObject* lens = Sprite(s, boy, name, {x, 120, 0}, "paint/lens", {50, 50}, 2);
+    // The lenses are the boy's pupils, on his eyes; the lids close over both.
+    for (auto [name, x] : {std::pair{"LeftLens", -28.0f}, std::pair{"RightLens", 28.0f}}) {
+        GameObject* lens = Sprite(s, boy, name, {x, 32, 0}, "paint/lens", {26, 26}, 2);
         lens->AddComponent<DummEye>();
     }
-    GameObject* lids = Sprite(s, boy, "EyeLids", {0, 120, 0}, "paint/eyelids", {220, 70}, 3);
+    GameObject* lids = Sprite(s, boy, "EyeLids", {0, 32, 0}, "paint/eyelids", {96, 32}, 3);
     lids->GetComponent<engine::SpriteRenderer>()->SetEnabled(false);
     lids->AddComponent<DummEyeBlinkBoy>();
     for (int i = 0; i < 3; ++i) {
