@@ -4,6 +4,7 @@
 // panel and a bar of stars to fill.
 #include <string>
 
+#include "engine/ui/Camera.h"
 #include "engine/SceneBuilder.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -57,6 +58,8 @@ GameObject* Sprite(engine::SceneBuilder& s, GameObject* parent, std::string name
 // The world: sprites under the camera.
 GameObject* BuildWorld(engine::SceneBuilder& s) {
     GameObject* camera = s.Camera("Main Camera", 960, {540, 960, -10});
+    // A deep plum behind the toys, under which the white words still read.
+    camera->GetComponent<engine::Camera>()->backgroundColor = {0.24f, 0.15f, 0.3f, 1};
     GameObject* boy = Sprite(s, camera, "PaintBoy", {0, 250, 10}, "paint/boy", {400, 500});
     // The lenses are the boy's pupils, on his eyes; the lids close over both.
     for (auto [name, x] : {std::pair{"LeftLens", -28.0f}, std::pair{"RightLens", 28.0f}}) {
@@ -90,6 +93,7 @@ void BuildPalette(engine::SceneBuilder& s, GameObject* canvas, GameObject* brush
     for (const Swatch& w : kSwatches) {
         GameObject* swatch = s.Button(palette, w.name, {0, 0}, {130, 130});
         swatch->GetComponent<engine::Image>()->color = w.shown;
+        Label(s, swatch, std::string(w.name).substr(6), 26);  // the colour's word
         s.OnClick(swatch, *brush->GetComponent<particle_ss>(), "ColorChange", std::string(w.colour));
     }
     GameObject* arrow = s.Image(canvas, "PaletteArrow", {0, -178}, {70, 70}, SceneSprite("ui/arrow_down", {70, 70}));
