@@ -61,11 +61,12 @@ constexpr CakeStep kSteps[] = {
     {"TrayGrid", "Set it on a tray", "TrayItem", "cake/tray", "CakeTray", "TrayFunction", "TrayRightContent",
      "TrayLeftContent", 6, {{2, 200}, {-1, 0}}, 4},
 };
-// Grids wait below the screen; the visit slides each in to y 0.
-constexpr float kGridWaitY = -1288;
-constexpr float kItemSpacing = 150;
-constexpr float kFirstItemX = -375;
-constexpr engine::Vec2 kItemSize{140, 140};
+// Grids wait a little below their place (their buttons still on the screen); the visit
+// slides each in to y 0, and a step's grid out to -1288.
+constexpr float kGridWaitY = -200;
+// A row sits between the arrows, on the screen until it is scrolled.
+constexpr float kItemSpacing = 110;
+constexpr engine::Vec2 kItemSize{100, 100};
 
 struct CakeBuild {
     engine::SceneBuilder& s;
@@ -86,7 +87,7 @@ void BuildCoinLock(CakeBuild& b, GameObject* item, const CakeStep& step, const C
     auto& lock = lockObj->AddComponent<LevelLockScript>();
     lock._CoinToUnlock = row.price;
     lock.keyOnBareName = true;
-    lock.CoinsText = Label(b.s, lockObj, std::to_string(row.price), 40)->GetComponent<engine::Text>();
+    lock.CoinsText = Label(b.s, lockObj, std::to_string(row.price), 34)->GetComponent<engine::Text>();
     b.s.OnClick(lockObj, lock, "onClick_Lock4");
 }
 
@@ -98,7 +99,7 @@ void BuildVideoLock(CakeBuild& b, GameObject* item, const CakeStep& step) {
     lock.rewardedVideoType = RewardedVideoType::PremanentUnlock;
     lock.keyOnBareName = true;
     lock.unlockPanel = b.videoPanel;
-    Label(b.s, lockObj, "Video", 36);
+    Label(b.s, lockObj, "Video", 28);
     b.s.OnClick(lockObj, lock, "LockSystem");
 }
 
@@ -117,12 +118,13 @@ GameObject* BuildStep(CakeBuild& b, GameObject* holder, const CakeStep& step, Ob
     for (int i = 0; i < step.items; ++i) {
         const std::string sprite = Numbered(step.sprite, i);
         if (pictures) pictures->push_back(SceneSprite(sprite, pictureSize));
-        GameObject* item = b.s.Button(*content, Numbered(step.item, i), {kFirstItemX + kItemSpacing * float(i), -20},
+        const float firstX = -kItemSpacing * float(step.items - 1) * 0.5f;
+        GameObject* item = b.s.Button(*content, Numbered(step.item, i), {firstX + kItemSpacing * float(i), -20},
                                       kItemSize, SceneSprite(sprite, kItemSize));
         b.s.OnClick(item, b.game, step.handler, i);
         if (buttons) buttons->push_back(item);
         if (std::string(step.item) != "Cream") {  // the cream step has no ticks
-            GameObject* tick = b.s.Image(item, "Tick", {50, 50}, {50, 50}, SceneSprite("ui/tick", {50, 50}));
+            GameObject* tick = b.s.Image(item, "Tick", {36, 36}, {40, 40}, SceneSprite("ui/tick", {40, 40}));
             NoPresses(tick);
             tick->SetActive(false);
             ticks.push_back(tick);
