@@ -3,8 +3,10 @@
 // back, so every frame sees all 218).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -45,6 +47,7 @@ void BM_CakePaintingFrame(benchmark::State& state) {
     e.events().QueuePointerDown(at[0]);
     e.Step();
     size_t i = 0;
+    const uint64_t allocations = bench::AllocationCount();
     for (auto _ : state) {
         engine::GameObject* painted = areas[i];
         i = (i + 1) % areas.size();
@@ -56,6 +59,8 @@ void BM_CakePaintingFrame(benchmark::State& state) {
         if (cake.countmask > 0) --cake.countmask;
     }
     state.counters["live_areas"] = double(areas.size());
+    state.counters["allocs_per_frame"] =
+        double(bench::AllocationCount() - allocations) / double(std::max<int64_t>(1, state.iterations()));
 }
 BENCHMARK(BM_CakePaintingFrame)->Unit(benchmark::kMicrosecond);
 

@@ -122,6 +122,7 @@ GameObject* BuildStep(CakeBuild& b, GameObject* holder, const CakeStep& step, Ob
         GameObject* item = b.s.Button(*content, Numbered(step.item, i), {firstX + kItemSpacing * float(i), -20},
                                       kItemSize, SceneSprite(sprite, kItemSize));
         b.s.OnClick(item, b.game, step.handler, i);
+        if (&step == &kSteps[0]) b.s.OnClick(item, b.game, "ShowTrigerdValue");  // the areas the cake needs
         if (buttons) buttons->push_back(item);
         if (std::string(step.item) != "Cream") {  // the cream step has no ticks
             GameObject* tick = b.s.Image(item, "Tick", {36, 36}, {40, 40}, SceneSprite("ui/tick", {40, 40}));
@@ -181,6 +182,8 @@ void BuildPaintingHints(engine::SceneBuilder& s, GameObject* canvas, cakeDecorat
     game.fillbar = fill;
     GameObject* hint = s.Image(canvas, "Indicater", {150, 300}, {160, 160}, SceneSprite("cake/hand", {160, 160}));
     NoPresses(hint);
+    // Below the cake, where the words read on the backdrop.
+    s.Text(hint, "IndicaterWords", {-150, -300}, {640, 60}, "Rub to spread the cream", 40);
     hint->SetActive(false);
     game.Indicater = hint;
 }

@@ -87,7 +87,7 @@ void BuildCake(engine::SceneBuilder& s, GameObject* main, int c, cakeDecorationS
     }
     GameObject* flower = WorldSprite(s, cake, Numbered("CakeFlower", c), {0, -90, 0}, "cake/flower_0", {560, 150}, 3);
     flower->SetActive(false);
-    GameObject* top = WorldSprite(s, cake, Numbered("TopItem", c), {0, 330, 0}, "cake/topper_0", {220, 200}, 4);
+    GameObject* top = WorldSprite(s, cake, Numbered("TopItem", c), {0, 300, 0}, "cake/topper_0", {220, 200}, 4);
     top->SetActive(false);
     game.cakes.push_back(cake);
     game.Creams.push_back(cream);

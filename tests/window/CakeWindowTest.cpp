@@ -78,6 +78,15 @@ TEST_F(CakeWindow, TheCreamShowsWherePaintedOnly) {
     FramesFor(1.2);
     Shot("cake_painted.png");
     EXPECT_TRUE(LooksDrawn(ReadPng(TempFile("cake_painted.png"))));
+    // The later steps, each layer on the cake as it is chosen.
+    for (const char* item : {"CakeFlowers_1", "Topper_2", "TrayItem_0"}) {
+        ClickWhenShown("NextButton");
+        FramesFor(1.2);
+        ClickWhenShown(item);
+        FramesFor(1.3);
+        Shot(std::string("cake_") + item + ".png");
+    }
+    EXPECT_TRUE(game::cakeDecorationScript::ins->Tray->activeSelf());
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ TEST_F(Cake, ACakeMovesInAndItsCommitGrowsNext) {
     Step(1);
     Tap("Sponge_1");
     EXPECT_EQ(GameConstants::cakeNo, 1);
+    EXPECT_EQ(game->TrigerdValue, 218);  // bound beside the cake's choice
     EXPECT_EQ(game->CakeNo, 1);
     EXPECT_TRUE(Ticked("Sponge_1"));
     Step(0.6);
@@ -367,7 +368,10 @@ TEST_F(Cake, BadItemNumbersAndCakesPastTheArraysAreLoggedAndChangeNothing) {
     EXPECT_EQ(GameConstants::CreamNo, -1);
     EXPECT_EQ(GameConstants::flowerno, -1);
     EXPECT_FALSE(cakeDecorationScript::isCreamTime);
-    for (const char* line : {"has no cake 5", "has no top item 7", "has no tray -1", "no pictures for cake 9"})
+    Checker::instance->lock_script = nullptr;
+    Checker::instance->Onclick4();
+    for (const char* line : {"has no cake 5", "has no top item 7", "has no tray -1", "no pictures for cake 9",
+                             "The cake's buy has no lock to act on"})
         EXPECT_TRUE(engine::Log::Contains(line, engine::LogLevel::Error)) << line;
 }
 
