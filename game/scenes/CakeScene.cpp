@@ -56,7 +56,7 @@ constexpr CakeStep kSteps[] = {
      "creemrightContent", "creemLeftContent", cakescene::kCreams, {{3, 100}, {6, 300}}, 5},
     {"FlowerGrid", "Add flowers", "CakeFlowers", "cake/flower", "CakeFlower", "FlowerFunction", "flowerRightContent",
      "flowerLeftContent", cakescene::kFlowers, {{4, 200}, {-1, 0}}, 6},
-    {"TopGrid", "Crown it", "Topper", "cake/topper", "CakeTopper", "topITemsSelectionFunction", "TopRightContent",
+    {"TopGrid", "Add a cake topper", "Topper", "cake/topper", "CakeTopper", "topITemsSelectionFunction", "TopRightContent",
      "TopLeftContent", 7, {{3, 100}, {5, 300}}, 6},
     {"TrayGrid", "Set it on a tray", "TrayItem", "cake/tray", "CakeTray", "TrayFunction", "TrayRightContent",
      "TrayLeftContent", 6, {{2, 200}, {-1, 0}}, 4},
