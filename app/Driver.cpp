@@ -250,6 +250,21 @@ void Driver::AddBuiltIns() {
     pointer("press", &engine::EventSystem::QueuePointerDown);
     pointer("drag", &engine::EventSystem::QueuePointerMove);
     pointer("release", &engine::EventSystem::QueuePointerUp);
+    Add("stroke", "stroke X Y N", [this, &e](const CommandLine& c) {
+        if (c.words.size() != 3) throw CommandError("stroke takes X Y N: N equal moves to (X, Y), one a step");
+        const engine::Vec2 to = Point(CommandLine{{c.words[0], c.words[1]}, {}}, "stroke");
+        const double n = Number(c.words[2], "N");
+        if (n < 1 || n != std::floor(n) || n * e.fixedDt > kMaxWaitSeconds)
+            throw CommandError("stroke takes a whole number of moves, at least 1, at most an hour's worth");
+        const engine::Vec2 from = e.events().input().position;
+        const long moves = long(n);
+        for (long i = 1; i <= moves; ++i) {
+            const float t = float(double(i) / double(moves));
+            e.events().QueuePointerMove(from + (to - from) * t);
+            Steps(1);
+        }
+        return Answer{{"from", PointJson(from)}, {"at", PointJson(to)}, {"steps", moves}};
+    });
     Add("wait", "wait SECONDS", [this, &e](const CommandLine& c) {
         if (c.words.size() != 1) throw CommandError("wait takes SECONDS");
         double s = Number(c.words[0], "SECONDS");

@@ -2,9 +2,16 @@
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "engine/ui/SpriteMask.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 
 namespace app {
+
+namespace {
+// Samples a side when a masked sprite's shown part is measured.
+constexpr int kCoverageSamples = 32;
+}  // namespace
 
 std::string ShortTypeName(const engine::Component& component) {
     std::string name = component.TypeName();
@@ -27,6 +34,9 @@ nlohmann::ordered_json TreeJson(const engine::GameObject& object) {
     }
     node["components"] = components;
     if (text) node["text"] = text->text;
+    if (auto* sprite = object.GetComponent<engine::SpriteRenderer>();
+        sprite && sprite->maskInteraction != engine::SpriteMaskInteraction::None)
+        node["coverage"] = engine::MaskCoverage(*sprite, kCoverageSamples);
     if (object.childCount() > 0) {
         auto children = nlohmann::ordered_json::array();
         for (const auto* child : object.children())

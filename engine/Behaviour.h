@@ -41,6 +41,9 @@ public:
     virtual void OnMouseDown() {}
     virtual void OnMouseDrag() {}
     virtual void OnMouseUp() {}
+    // Once a step while a press no UI target took is held, on the topmost collider under
+    // the pointer (after that step's input).
+    virtual void OnMouseOver() {}
 
     // The scene-set references this behaviour needs, by field name (the scene wiring check
     // reports any a scene leaves unset). Most need none.

@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/SpriteMask.h"
 
 namespace engine {
 namespace {
@@ -50,6 +51,7 @@ Engine::Engine(EngineOptions options)
     tweens_ = std::make_unique<TweenSystem>(*this);
     animators_ = std::make_unique<AnimatorSystem>(*this);
     physics_ = std::make_unique<Physics2D>(*this);
+    masks_ = std::make_unique<SpriteMasks>();
     prefs_ = CreateMemoryPreferenceStore();
     resources_ = std::make_unique<Resources>(*this);
     behaviours_.reserve(1024);

@@ -22,6 +22,7 @@ class EventSystem;
 class TweenSystem;
 class AnimatorSystem;
 class Physics2D;
+class SpriteMasks;
 class PreferenceStore;
 class Resources;
 
@@ -60,6 +61,7 @@ public:
     TweenSystem& tweens() { return *tweens_; }
     AnimatorSystem& animators() { return *animators_; }
     Physics2D& physics() { return *physics_; }
+    SpriteMasks& masks() { return *masks_; }
     PreferenceStore& prefs() { return *prefs_; }
     void SetPreferenceStore(std::unique_ptr<PreferenceStore> store);
     Resources& resources() { return *resources_; }
@@ -178,6 +180,7 @@ private:
     std::unique_ptr<TweenSystem> tweens_;
     std::unique_ptr<AnimatorSystem> animators_;
     std::unique_ptr<Physics2D> physics_;
+    std::unique_ptr<SpriteMasks> masks_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<Resources> resources_;
     std::vector<std::function<void()>> pollers_;

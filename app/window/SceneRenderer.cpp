@@ -10,6 +10,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteMask.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "platform/Device.h"
@@ -193,11 +194,35 @@ void SceneRenderer::DrawSprites(const engine::Camera* camera) {
         const Vec2 native = sr.sprite.nativeSize;
         const float ppu = sr.pixelsPerUnit > 0 ? sr.pixelsPerUnit : 100;
         const Quad q = SpriteQuad(*item.object, native * (1 / ppu), *camera);
+        if (sr.maskInteraction == engine::SpriteMaskInteraction::VisibleInsideMask) {
+            DrawMasked(sr, q, *camera);
+            continue;
+        }
         if (DrawPicture(&sr, sr.sprite, q, 1, ToRgba8(engine::Color::White(), sr.color, 1))) continue;
         const Rgba8 c = ToRgba8(PlaceholderColor(sr.sprite.name), sr.color, 1);
         FillQuad(q, c);
         DrawLabel(&sr, sr.sprite.name, q, float(c.a) / 255);
     }
+}
+
+// Drawn once for each mask that is on, clipped to that mask's rect on the screen.
+void SceneRenderer::DrawMasked(const engine::SpriteRenderer& sr, const Quad& q, const engine::Camera& camera) {
+    const SDL_Rect saved = clip_;
+    const Rgba8 tint = ToRgba8(engine::Color::White(), sr.color, 1);
+    const SDL_FRect bounds = q.bounds();
+    const SDL_Rect whole = OutwardPixels(bounds, 0);
+    for (const engine::SpriteMask* mask : sr.engine().masks().all()) {
+        if (!mask) continue;
+        const engine::Rect r = mask->worldRect();
+        const Vec2 a = box_.ToWindow(camera.WorldToScreenPoint({r.x, r.y, 0}).xy());
+        const Vec2 b = box_.ToWindow(camera.WorldToScreenPoint({r.x + r.width, r.y + r.height, 0}).xy());
+        const SDL_Rect area = OutwardPixels({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)}, 0);
+        SDL_Rect shown;
+        if (!SDL_IntersectRect(&area, &whole, &shown) || !SDL_IntersectRect(&shown, &saved, &shown)) continue;
+        SetClip(shown);
+        if (!DrawPicture(&sr, sr.sprite, q, 1, tint)) FillQuad(q, ToRgba8(PlaceholderColor(sr.sprite.name), sr.color, 1));
+    }
+    SetClip(saved);
 }
 
 ImageLook SceneRenderer::LookOf(const engine::UiDrawItem& item, const engine::Button* pressed) const {

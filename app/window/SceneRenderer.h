@@ -24,6 +24,7 @@ class Engine;
 class Button;
 class Camera;
 class GameObject;
+class SpriteRenderer;
 }  // namespace engine
 
 namespace app {
@@ -77,6 +78,7 @@ private:
     bool Hidden(const SDL_FRect& bounds, int margin);
     void FillBars(int width, int height);
     void DrawSprites(const engine::Camera* camera);
+    void DrawMasked(const engine::SpriteRenderer& sr, const Quad& q, const engine::Camera& camera);
     void DrawUi(size_t from, const engine::Button* pressed);
     void DrawImage(const engine::UiDrawItem& item, const engine::Button* pressed);
     void DrawText(const engine::UiDrawItem& item);

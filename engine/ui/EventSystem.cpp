@@ -149,12 +149,20 @@ void EventSystem::RefreshHitList() {
 void EventSystem::DeliverQueuedInput() {
     input_.pressBegan = input_.pressEnded = false;
     input_.backDown = input_.backUp = false;
-    if (queue_.empty()) return;
-    // Input queued by a handler during delivery waits for the next step.
-    delivering_.swap(queue_);
-    RefreshLayout();
-    for (auto& q : delivering_) Deliver(q);
-    delivering_.clear();
+    if (!queue_.empty()) {
+        // Input queued by a handler during delivery waits for the next step.
+        delivering_.swap(queue_);
+        RefreshLayout();
+        for (auto& q : delivering_) Deliver(q);
+        delivering_.clear();
+    }
+    PointerOver();
+}
+
+void EventSystem::PointerOver() {
+    if (!press_.held || press_.ui) return;
+    if (GameObject* go = ColliderObjectAt(engine_.physics(), PointerWorld(input_.position)))
+        ForEachLiveBehaviour(engine_, go, "OnMouseOver", [](Behaviour& b) { b.OnMouseOver(); });
 }
 
 void EventSystem::Deliver(Queued& q) {

@@ -30,7 +30,8 @@ class Selectable;
 // Toggle, ...) on that object or its parents, which becomes the selected object before its
 // click runs. A press on nothing clears the selection. A press no UI target takes goes to
 // the 2D collider under the pointer (through the main camera): OnMouseDown, OnMouseDrag per
-// move, OnMouseUp, on every live behaviour of the collider's object.
+// move, OnMouseUp, on every live behaviour of the collider's object. After the step's input,
+// while such a press is held, OnMouseOver reaches the topmost collider under the pointer.
 class EventSystem {
 public:
     explicit EventSystem(Engine& engine);
@@ -88,6 +89,7 @@ private:
     void PointerMove(Vec2 at);
     void PointerUp(Vec2 at);
     void Click(Vec2 at);
+    void PointerOver();
     void TypeText(const std::string& text);
     Vec2 PointerWorld(Vec2 screen) const;
     void Select(GameObject* object);

@@ -6,6 +6,7 @@
 #include "game/core/LevelLockScript.h"
 #include "game/core/UIControler.h"
 #include "game/minigames/bouquet/Bouquetdecoration.h"
+#include "game/minigames/cake/cakeDecorationScript.h"
 
 namespace game {
 
@@ -50,6 +51,21 @@ void Checker::Onclick1() {
 void Checker::BoquetCrossBtns() {
     Bouquetdecoration* game = Bouquetdecoration::Instance.Get();
     if (!game) return engine::Log::Error("The bouquet's lock panel closes without its controller");
+    game->CloseGridFuntion();
+    if (game->ItemsUnlockPanleOnCoins) game->ItemsUnlockPanleOnCoins->SetActive(false);
+    if (game->ItemsUnlockPanleOnVedioBtn) game->ItemsUnlockPanleOnVedioBtn->SetActive(false);
+}
+
+void Checker::Onclick4() {
+    if (LevelLockScript* lock = lock_script.Get()) return lock->OnClick_Lock4();
+    engine::Log::Error("The cake's buy has no lock to act on");
+    if (cakeDecorationScript* game = cakeDecorationScript::ins.Get(); game && game->ItemsUnlockPanleOnCoins)
+        game->ItemsUnlockPanleOnCoins->SetActive(false);
+}
+
+void Checker::CakeCrossBtns() {
+    cakeDecorationScript* game = cakeDecorationScript::ins.Get();
+    if (!game) return engine::Log::Error("The cake's lock panel closes without its controller");
     game->CloseGridFuntion();
     if (game->ItemsUnlockPanleOnCoins) game->ItemsUnlockPanleOnCoins->SetActive(false);
     if (game->ItemsUnlockPanleOnVedioBtn) game->ItemsUnlockPanleOnVedioBtn->SetActive(false);
@@ -139,6 +155,8 @@ const engine::MethodTable& Checker::Methods() const {
         {"onclick1", &Checker::onclick1},
         {"Onclick1", &Checker::Onclick1},
         {"BoquetCrossBtns", &Checker::BoquetCrossBtns},
+        {"Onclick4", &Checker::Onclick4},
+        {"CakeCrossBtns", &Checker::CakeCrossBtns},
         {"CloseGridBtn", &Checker::CloseGridBtn},
     };
     return table;

@@ -39,6 +39,9 @@ public:
     void onclick1();
     void Onclick1();
     void BoquetCrossBtns();
+    // The cake's: buy, and the close of both lock panels.
+    void Onclick4();
+    void CakeCrossBtns();
 
     // To the match controller
     engine::GameObject* GetDressItem() const;

@@ -53,6 +53,9 @@ inline constexpr std::string_view EarnedCoinsMulti = "EarnedCoinsMulti";
 inline constexpr std::string_view LevelStatus = "LevelStatus";
 inline constexpr std::string_view fillAmount = "fillAmount";
 inline constexpr std::string_view ItemsUnlocked = "ItemsUnlocked";
+// The cake's completion: every visit's, and the last Next's.
+inline constexpr std::string_view CakeScenePlayer = "CakeScenePlayer";
+inline constexpr std::string_view isAllLevelPlayed = "isAllLevelPlayed";
 }  // namespace keys
 
 enum class KeyType { Int, Float, String };

@@ -131,7 +131,7 @@ void DecorationController::CompleteLevel(engine::GameObject* mainObject) {
     Invoke("LoadingScene", 2);
 }
 
-void DecorationController::AfterNextPress(int& nextCount) {
+void DecorationController::AfterNextPress(int& nextCount, bool click) {
     if (engine::GameObject* next = NextButtonObject()) {
         nextShrinking_ = true;
         NamedTween::Stop(*next);
@@ -142,15 +142,21 @@ void DecorationController::AfterNextPress(int& nextCount) {
                                      }}});
     }
     ++nextCount;
-    if (BtnClick) BtnClick->Play();
+    if (click && BtnClick) BtnClick->Play();
 }
 
 void DecorationController::GrowNextWhenShrunk() {
     engine::GameObject* next = NextButtonObject();
     if (!next || next->localScale().x >= 1) return;
+    GrowNext();
+}
+
+void DecorationController::GrowNext(float scale, float time) {
+    engine::GameObject* next = NextButtonObject();
+    if (!next) return;
     nextShrinking_ = false;
     NamedTween::Stop(*next);
-    NamedTween::ScaleTo(*next, {{"scale", engine::Vec3{1.2f, 1.2f, 1.2f}}, {"time", 1}, {"looptype", "none"}});
+    NamedTween::ScaleTo(*next, {{"scale", engine::Vec3{scale, scale, scale}}, {"time", time}, {"looptype", "none"}});
 }
 
 void DecorationController::SlideGrid(engine::GameObject* grid, float y, std::string_view ease) {

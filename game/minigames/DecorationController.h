@@ -67,11 +67,14 @@ protected:
     // Returns false for a press that is ignored (during the previous press's shrink).
     bool AcceptNextPress();
     void CompleteLevel(engine::GameObject* mainObject);
-    void AfterNextPress(int& nextCount);
+    // `click`: the press plays BtnClick (a game whose steps choose their own sound says no).
+    void AfterNextPress(int& nextCount, bool click = true);
     void SlideGrid(engine::GameObject* grid, float y, std::string_view ease);
     // Moves `content` by dx on local x when the test holds before the move.
     void ScrollContent(engine::GameObject* content, float dx, bool allowed);
     void GrowNextWhenShrunk();
+    // Grows Next to `scale` over `time` whatever it shows now (a press's shrink ends).
+    void GrowNext(float scale = 1.2f, float time = 1);
     void PlayRandomParticle();
     void Report(GameAppmatricadata::levelState state);
     void ShowCoins();

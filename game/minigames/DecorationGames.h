@@ -35,7 +35,20 @@ inline constexpr DecorationGame kBouquet{
     .previewEndsAtStart = true,
 };
 
-inline constexpr DecorationGame kGames[] = {kBouquet};
+inline constexpr DecorationGame kCake{
+    .EventName = "Cake",
+    .selection = GameAppmatricadata::selection::CakeDecorationEvent,
+    .steps = 5,
+    .startEase = "liner",
+    .stepEase = "liner",
+    .gridOutY = -1288,
+    .gridOutSwitchedOff = true,
+    .completionAd = "CakeDeco_LevelComplete_Ad",
+    .instanceOnlyWhenNoneHeld = false,
+    .previewEndsAtStart = false,
+};
+
+inline constexpr DecorationGame kGames[] = {kBouquet, kCake};
 }  // namespace decoration
 
 inline std::span<const DecorationGame> DecorationGames() { return decoration::kGames; }

@@ -28,7 +28,7 @@ constexpr std::array kScenes{
     SceneEntry{"BookSelection", 10, BuildPlaceholderScene},
     SceneEntry{"Invitation card", 11, BuildPlaceholderScene},
     SceneEntry{"BouquetDecoration", 12, BuildBouquetScene},
-    SceneEntry{"Cakedecoration", 13, BuildPlaceholderScene},
+    SceneEntry{"Cakedecoration", 13, BuildCakeScene},
     SceneEntry{"MainSelection", 14, BuildMainSelectionScene},
     SceneEntry{"Starvane", 15, BuildPlaceholderScene},
     SceneEntry{"Multi-Starvane", 16, BuildPlaceholderScene},

@@ -33,6 +33,8 @@ void BuildHubScene(engine::SceneBuilder& s);
 void BuildMainSelectionScene(engine::SceneBuilder& s);
 // "BouquetDecoration": the bouquet decoration game.
 void BuildBouquetScene(engine::SceneBuilder& s);
+// "Cakedecoration": the cake decoration game, its cream painted on.
+void BuildCakeScene(engine::SceneBuilder& s);
 // A screen still to come, with its way back to the hub.
 void BuildPlaceholderScene(engine::SceneBuilder& s);
 void BuildPaintScene(engine::SceneBuilder& s);  // "Starvane Paint"

@@ -8,6 +8,7 @@
 #include "app/Session.h"
 #include "engine/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/EventSystem.h"
 
 namespace apptest {
 namespace {
@@ -103,6 +104,25 @@ TEST_F(DemoDriver, ABadCommandGetsItsErrorAndTheRunGoesOn) {
     }
     EXPECT_EQ(session->engine().clocks().frameCount, 0u);  // nothing bad moved the game
     EXPECT_EQ(driver->Execute("tap PlayButton").substr(0, 22), R"j({"ok":true,"cmd":"tap")j");
+}
+
+TEST_F(DemoDriver, AStrokeIsNEqualMovesToItsPointOneAStep) {
+    engine::Engine& e = session->engine();
+    EXPECT_EQ(driver->Execute("press 100 200"), R"j({"ok":true,"cmd":"press","at":[100.0,200.0]})j");
+    const uint64_t before = e.clocks().frameCount;
+    EXPECT_EQ(driver->Execute("stroke 140 100 4"),
+              R"j({"ok":true,"cmd":"stroke","from":[100.0,200.0],"at":[140.0,100.0],"steps":4})j");
+    EXPECT_EQ(e.clocks().frameCount, before + 4);
+    EXPECT_EQ(e.events().input().position, (engine::Vec2{140, 100}));
+    const Exchange bad[] = {
+        {"stroke 1 2", "stroke takes X Y N: N equal moves to (X, Y), one a step"},
+        {"stroke 1 2 0", "stroke takes a whole number of moves, at least 1, at most an hour's worth"},
+        {"stroke 1 2 2.5", "stroke takes a whole number of moves, at least 1, at most an hour's worth"},
+        {"stroke 1 x 2", "Y must be a number, not 'x'"},
+    };
+    for (const auto& x : bad)
+        EXPECT_EQ(driver->Execute(x.command), R"j({"ok":false,"cmd":"stroke","error":")j" + std::string(x.answer) + R"j("})j")
+            << x.command;
 }
 
 TEST_F(DemoDriver, CommentsAndBlankLinesGetNoAnswer) {

@@ -357,6 +357,36 @@ TEST(Executable, TheBouquetScriptPlaysALevelWithItsLocksBonusAndChestRoom) {
     EXPECT_NE(scenes[3].find("\"EventSelection\""), std::string::npos);
 }
 
+TEST(Executable, TheCakeScriptPaintsByAreasThenOnTheSurfaceAndReturnsToTheHub) {
+    TempDir dir;
+    const std::string script = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/cake.txt";
+    Result r = RunBinary("--headless --local-web --seed 7 --scene EventSelection --data-dir " + dir.path().string() +
+                             " --script " + script,
+                         dir.path());
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out.find("\"ok\":false"), std::string::npos) << r.out;
+    const auto prefs = AnswersOf(r.out, "prefs");
+    ASSERT_FALSE(prefs.empty());
+    const std::string& all = prefs.back();
+    EXPECT_EQ(StoredInt(all, "CakeScenePlayer"), 1);
+    EXPECT_EQ(StoredInt(all, "isAllLevelPlayed"), 1);
+    EXPECT_EQ(StoredInt(all, "CakeSpongeLock_4"), 1);
+    // Cake 0's cream fully shown by its areas; cake 4's masked until the 150th copy, then whole.
+    const auto trees = AnswersOf(r.out, "tree");
+    ASSERT_EQ(trees.size(), 3u);
+    EXPECT_NE(trees[0].find("\"coverage\":1.0"), std::string::npos) << trees[0].substr(0, 300);
+    EXPECT_NE(trees[1].find("\"coverage\":0."), std::string::npos) << trees[1].substr(0, 300);
+    EXPECT_EQ(trees[2].find("coverage"), std::string::npos) << trees[2].substr(0, 300);
+    for (const char* line : {R"(\"CakeDecorationEvent\":\"LevelComplete\")", R"(\"CakeDecorationEvent\":\"LevelQuit\")",
+                             "CakeDeco_LevelComplete_Ad", "MiniGames_GamePlay_Start"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line;
+    const auto scenes = AnswersOf(r.out, "scene");
+    ASSERT_EQ(scenes.size(), 4u);
+    EXPECT_NE(scenes[0].find("\"Cakedecoration\""), std::string::npos);
+    EXPECT_NE(scenes[1].find("\"EventSelection\""), std::string::npos);
+    EXPECT_NE(scenes[3].find("\"EventSelection\""), std::string::npos);
+}
+
 TEST(Executable, TheTimedGiftsScriptsRunOverTwoLaunchesOfMovedClocks) {
     TempDir dir;
     const std::string root = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/";
