@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace app {
@@ -18,15 +19,18 @@ nlohmann::ordered_json TreeJson(const engine::GameObject& object) {
     node["active"] = object.activeSelf();
     auto components = nlohmann::ordered_json::array();
     const engine::Text* text = nullptr;
+    const engine::Image* image = nullptr;
     for (const auto& c : object.components()) {
         if (!c->IsAlive()) continue;
         std::string type = ShortTypeName(*c);
         if (auto* b = dynamic_cast<const engine::Behaviour*>(c.get()); b && !b->enabled()) type += " (disabled)";
         components.push_back(type);
         if (!text) text = dynamic_cast<const engine::Text*>(c.get());
+        if (!image) image = dynamic_cast<const engine::Image*>(c.get());
     }
     node["components"] = components;
     if (text) node["text"] = text->text;
+    if (image && image->fillAmount() < 1) node["fill"] = image->fillAmount();  // a bar part-filled
     if (object.childCount() > 0) {
         auto children = nlohmann::ordered_json::array();
         for (const auto* child : object.children())

@@ -139,6 +139,8 @@ const engine::MethodTable& Checker::Methods() const {
         {"onclick1", &Checker::onclick1},
         {"Onclick1", &Checker::Onclick1},
         {"BoquetCrossBtns", &Checker::BoquetCrossBtns},
+        {"Onclick5", &Checker::Onclick5},
+        {"InvetationCrossBtns", &Checker::InvetationCrossBtns},
         {"CloseGridBtn", &Checker::CloseGridBtn},
     };
     return table;

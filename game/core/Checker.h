@@ -39,6 +39,9 @@ public:
     void onclick1();
     void Onclick1();
     void BoquetCrossBtns();
+    // The invitation card's: buy, and the close of both lock panels.
+    void Onclick5();
+    void InvetationCrossBtns();
 
     // To the match controller
     engine::GameObject* GetDressItem() const;

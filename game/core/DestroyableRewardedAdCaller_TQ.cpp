@@ -102,9 +102,10 @@ bool DestroyableRewardedAdCaller_TQ::PreviewShows() {
 
 void DestroyableRewardedAdCaller_TQ::LockSystem() {
     GameConstants::isLockedClicked = true;
-    if (!PreviewShows()) return;
-    if (engine::Button* parent = ParentButton(*gameObject())) parent->onClick.Invoke();
-    // The panel is the way out of the preview: its watch button or its cross.
+    if (PreviewShows())
+        if (engine::Button* parent = ParentButton(*gameObject())) parent->onClick.Invoke();
+    // The panel is the way out of the preview, also in a step that shows none: its watch
+    // button or its cross.
     if (VideoUnlockPanel* panel = unlockPanel.Get()) panel->Open(*this);
 }
 

@@ -27,6 +27,9 @@ public:
     // The bouquet's open and buy: they act on the decoration scene's controller.
     void onClick_Lock2();
     void OnClick_Lock3();
+    // The invitation card's open and buy.
+    void onClick_Lock5();
+    void OnClick_Lock5();
 
     // Scene data: a decoration scene's lock keys on its bare name (the contest's carry
     // the event's suffix).
@@ -40,6 +43,8 @@ private:
     int Price() const;
     // Charges the price once (a key already at 1 is paid for). False when coins run short.
     bool Pay(engine::GameObject* needMoreCoins);
+    // The item button under the lock, clicked as the player would after the flag is cleared.
+    engine::GameObject* CommitItem();
 };
 
 }  // namespace game

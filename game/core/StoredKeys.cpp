@@ -36,6 +36,8 @@ constexpr std::array kShared{
     StoredKeyInfo{keys::profileNo, KeyType::Int},         StoredKeyInfo{keys::LevelPlayed, KeyType::Int},
     StoredKeyInfo{keys::EarnedCoinsMulti, KeyType::Int},  StoredKeyInfo{keys::LevelStatus, KeyType::Int},
     StoredKeyInfo{keys::fillAmount, KeyType::Float},      StoredKeyInfo{keys::ItemsUnlocked, KeyType::Int},
+    StoredKeyInfo{keys::isInvitationPlay, KeyType::Int},  StoredKeyInfo{keys::CakeScenePlayer, KeyType::Int},
+    StoredKeyInfo{keys::isAllLevelPlayed, KeyType::Int},  StoredKeyInfo{keys::playScenCount, KeyType::Int},
 };
 }  // namespace
 

@@ -53,6 +53,11 @@ inline constexpr std::string_view EarnedCoinsMulti = "EarnedCoinsMulti";
 inline constexpr std::string_view LevelStatus = "LevelStatus";
 inline constexpr std::string_view fillAmount = "fillAmount";
 inline constexpr std::string_view ItemsUnlocked = "ItemsUnlocked";
+// The decoration levels: the card's first completion, the cake's, all three, the level played.
+inline constexpr std::string_view isInvitationPlay = "isInvitationPlay";
+inline constexpr std::string_view CakeScenePlayer = "CakeScenePlayer";
+inline constexpr std::string_view isAllLevelPlayed = "isAllLevelPlayed";
+inline constexpr std::string_view playScenCount = "playScenCount";
 }  // namespace keys
 
 enum class KeyType { Int, Float, String };

@@ -35,7 +35,20 @@ inline constexpr DecorationGame kBouquet{
     .previewEndsAtStart = true,
 };
 
-inline constexpr DecorationGame kGames[] = {kBouquet};
+inline constexpr DecorationGame kInvitation{
+    .EventName = "Invitadion",
+    .selection = GameAppmatricadata::selection::InvitationEvent,
+    .steps = 5,
+    .startEase = "spring",
+    .stepEase = "spring",
+    .gridOutY = -1088,
+    .gridOutSwitchedOff = false,
+    .completionAd = "",
+    .instanceOnlyWhenNoneHeld = false,
+    .previewEndsAtStart = false,
+};
+
+inline constexpr DecorationGame kGames[] = {kBouquet, kInvitation};
 }  // namespace decoration
 
 inline std::span<const DecorationGame> DecorationGames() { return decoration::kGames; }

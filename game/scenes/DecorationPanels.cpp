@@ -64,7 +64,7 @@ GameObject* BuildVideoLockPanel(engine::SceneBuilder& s, GameObject* canvas, Che
 }
 
 GameObject* BuildNeedMoreCoinsPanel(engine::SceneBuilder& s, GameObject* canvas, Checker& checker,
-                                    const char* reopen) {
+                                    const char* reopen, const char* grant) {
     GameObject* box = nullptr;
     GameObject* panel = ModalDialog(s, canvas, "NeedMoreCoinspanle", {820, 700}, &box);
     auto& grants = panel->AddComponent<AddCoinsAsReward>();
@@ -74,11 +74,11 @@ GameObject* BuildNeedMoreCoinsPanel(engine::SceneBuilder& s, GameObject* canvas,
     grants.CoinsBarCoinText = s.Text(box, "NeedMoreCoinsText", {140, 110}, {200, 70}, "00", 44)->GetComponent<engine::Text>();
     GameObject* getCoins = s.Button(box, "GetCoinsBtn", {0, -20}, {420, 120});
     Label(s, getCoins, "Video: +100 coins");
-    BindRewardedVideo(s, getCoins, grants, "NeedMoreCoins_Ad", "CoinsAdd");
+    BindRewardedVideo(s, getCoins, grants, "NeedMoreCoins_Ad", grant);
     GameObject* close = s.Button(box, "NeedMoreCoinsCloseBtn", {0, -210}, {260, 100});
     Label(s, close, "Close");
     s.OnClick(close, grants, "HideChestPanel");
-    s.OnClick(close, checker, reopen);
+    if (reopen) s.OnClick(close, checker, reopen);
     return panel;
 }
 

@@ -13,9 +13,10 @@ class DecorationController;
 // The level-complete panel, with its bonus bar, its chest room and the Congo panel.
 engine::GameObject* BuildLevelCompletePanel(engine::SceneBuilder& s, engine::GameObject* canvas);
 
-// The not-enough-coins panel: a coins video, and a close that returns to the lock's open.
+// The not-enough-coins panel: a coins video (its grant by name), and a close that returns to
+// the lock's open (none when `reopen` is null).
 engine::GameObject* BuildNeedMoreCoinsPanel(engine::SceneBuilder& s, engine::GameObject* canvas, Checker& checker,
-                                            const char* reopen);
+                                            const char* reopen, const char* grant = "CoinsAdd");
 
 // The coin-lock panel (its entrance animation, buy and cross by handler name on `checker`).
 engine::GameObject* BuildCoinLockPanel(engine::SceneBuilder& s, engine::GameObject* canvas, Checker& checker,

@@ -22,6 +22,7 @@
 #include "game/scenes/PlayOnPolicyAccepted.h"
 #include "game/scenes/SceneEffects.h"
 #include "game/scenes/HubEventLocks.h"
+#include "game/scenes/MiniPlayButton.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
 
@@ -200,6 +201,7 @@ void BuildMainSelectionScene(engine::SceneBuilder& s) {
     s.OnClick(select, bar, "SoundsPlay");
     Label(s, select, "Select");
     BuildStarvaneLevelLock(s, canvas, oldCanvse);
+    PlaceMiniPlayButton(s, canvas, {380, -620});
 }
 
 void BuildPlaceholderScene(engine::SceneBuilder& s) {

@@ -23,6 +23,7 @@
 #include "game/scenes/HubTimedGifts.h"
 #include "game/scenes/SceneEffects.h"
 #include "game/scenes/HubEventLocks.h"
+#include "game/scenes/MiniPlayButton.h"
 #include "game/scenes/HubProfile.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
@@ -234,6 +235,7 @@ void BuildHubScene(engine::SceneBuilder& s) {
     // The hub is the first screen a launch touches: that touch cancels the app-open ad on load.
     s.Object("AvoidAppOpen")->AddComponent<monetization::AvoidAppOpen>();
     PlaceHubEffects(s, canvas);
+    PlaceMiniPlayButton(s, canvas, {400, -620});
 }
 
 }  // namespace game

@@ -25,6 +25,8 @@ struct Omission {
 const std::vector<Omission> kOmissions = {
     {"BouquetDecoration", "game::CoinsGeneratorCustom", "gamecotroler",
      "a decoration scene has no match controller: its coin fly aims at the scene's CoinBarPos by event name"},
+    {"Invitation card", "game::CoinsGeneratorCustom", "gamecotroler",
+     "a decoration scene has no match controller: its coin fly aims at the scene's CoinBarPos by event name"},
 };
 
 bool Omitted(std::string_view scene, std::string_view behaviour, std::string_view field) {
