@@ -235,7 +235,7 @@ void BuildHubScene(engine::SceneBuilder& s) {
     // The hub is the first screen a launch touches: that touch cancels the app-open ad on load.
     s.Object("AvoidAppOpen")->AddComponent<monetization::AvoidAppOpen>();
     PlaceHubEffects(s, canvas);
-    PlaceMiniPlayButton(s, canvas, {400, -620});
+    PlaceMiniPlayButton(s, canvas, {-400, -620});
 }
 
 }  // namespace game
