@@ -201,7 +201,7 @@ void BuildMainSelectionScene(engine::SceneBuilder& s) {
     s.OnClick(select, bar, "SoundsPlay");
     Label(s, select, "Select");
     BuildStarvaneLevelLock(s, canvas, oldCanvse);
-    PlaceMiniPlayButton(s, canvas, {380, -620});
+    PlaceMiniPlayButton(s, canvas, {160, -620});
 }
 
 void BuildPlaceholderScene(engine::SceneBuilder& s) {

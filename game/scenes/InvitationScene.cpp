@@ -43,13 +43,13 @@ struct CardStep {
 constexpr int kItems = 8;
 constexpr CardStep kSteps[] = {
     {"CardGrid", "Pick a card", "CardItem", "invitation/card", "InviteCard", "CardSelection", kItems,
-     {{3, 100}, {5, 200}, {7, 300}}, 6},
+     {{3, 100}, {5, 200}, {7, 300}}, 4},
     {"colorGrid", "Pick a colour, then rub the message", "Color", "invitation/color", "InviteColor", "ShowMasg", kItems,
-     {{3, 100}, {5, 200}, {7, 300}}, 6},
+     {{3, 100}, {5, 200}, {7, 300}}, 4},
     {"envolpeGrid", "Pick an envelope", "Envelope", "invitation/envelope", "InviteEnvelope", "envolpeFunction", kItems,
-     {{3, 100}, {5, 200}, {7, 300}}, 6},
+     {{3, 100}, {5, 200}, {7, 300}}, 4},
     {"decoGrid", "Add a decoration", "Deco", "invitation/deco", "InviteDeco", "DecorationObj", kItems,
-     {{3, 100}, {5, 200}, {7, 300}}, 6},
+     {{3, 100}, {5, 200}, {7, 300}}, 4},
 };
 // The message's ink by colour number; its swatches and brushes are drawn in the same colours.
 constexpr engine::Color kInks[kItems] = {
