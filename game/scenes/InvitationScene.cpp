@@ -157,9 +157,10 @@ void BuildCardArea(engine::SceneBuilder& s, GameObject* canvas, invitationCartSc
     Untouchable(s.Image(press, "PressArrow", {-250, 0}, {120, 120}, SceneSprite("invitation/drag_hint", {120, 120})));
     s.Text(press, "PressWords", {60, 0}, {520, 70}, "Drag the envelope", 40);
     game.pressIndication = press;
-    game.hintArrow = Hidden(Untouchable(s.Image(canvas, "hintArrow", {300, 200}, {160, 160},
-                                                SceneSprite("invitation/rub_hint", {160, 160}))));
-    s.Text(game.hintArrow.Get(), "HintWords", {0, -110}, {320, 60}, "Rub the message", 32);
+    // Under the card, clear of it: the message is still invisible when it shows.
+    game.hintArrow = Hidden(Untouchable(s.Image(canvas, "hintArrow", {-150, -110}, {130, 130},
+                                                SceneSprite("invitation/rub_hint", {130, 130}))));
+    s.Text(game.hintArrow.Get(), "HintWords", {250, 0}, {360, 60}, "Rub the message", 40);
 
     GameObject* bar = Hidden(Untouchable(s.Image(canvas, "loadingBar", {0, 740}, {620, 56}, SceneSprite("ui/bar_back", {620, 56}))));
     GameObject* fill = Untouchable(s.Image(bar, "fillBar", {0, 0}, {610, 46}, SceneSprite("ui/bar_fill", {610, 46})));
