@@ -183,6 +183,7 @@ void BuildMainSelectionScene(engine::SceneBuilder& s) {
     s.Text(canvas, "Title", {0, 560}, {900, 120}, ScreenTitle(s.engine.scenes().activeSceneName()));
     auto& bar = BuildOlderTopBar(s, canvas);
     canvas->AddComponent<SHOWbANER>();
+    PlaceMiniPlayButton(s, canvas, {0, -700});  // under the panels that open over the screen
 
     // The new-style intro gives way to the older selection panel shortly after the screen opens.
     GameObject* oldCanvse = s.Panel(canvas, "OldCanvse", {0, 0}, {900, 900});
@@ -201,7 +202,6 @@ void BuildMainSelectionScene(engine::SceneBuilder& s) {
     s.OnClick(select, bar, "SoundsPlay");
     Label(s, select, "Select");
     BuildStarvaneLevelLock(s, canvas, oldCanvse);
-    PlaceMiniPlayButton(s, canvas, {160, -620});
 }
 
 void BuildPlaceholderScene(engine::SceneBuilder& s) {

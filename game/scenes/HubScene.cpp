@@ -218,6 +218,7 @@ void BuildHubScene(engine::SceneBuilder& s) {
     BuildSounds(s, hub);
     BuildTopBar(s, canvas, hub);
     BuildEventCards(s, canvas, hub);
+    PlaceMiniPlayButton(s, canvas, {0, 375});  // under the panels that open over the hub
     for (const HubButton& b : kButtons) {
         GameObject* button = s.Button(canvas, b.name, b.position, b.size);
         s.OnClick(button, hub, b.handler);
@@ -235,7 +236,6 @@ void BuildHubScene(engine::SceneBuilder& s) {
     // The hub is the first screen a launch touches: that touch cancels the app-open ad on load.
     s.Object("AvoidAppOpen")->AddComponent<monetization::AvoidAppOpen>();
     PlaceHubEffects(s, canvas);
-    PlaceMiniPlayButton(s, canvas, {-400, -620});
 }
 
 }  // namespace game
