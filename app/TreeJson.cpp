@@ -29,8 +29,8 @@ nlohmann::ordered_json TreeJson(const engine::GameObject& object) {
         if (!image) image = dynamic_cast<const engine::Image*>(c.get());
     }
     node["components"] = components;
-    if (text) node["text"] = text->text;
     if (image && image->fillAmount() < 1) node["fill"] = image->fillAmount();  // a bar part-filled
+    if (text) node["text"] = text->text;
     if (object.childCount() > 0) {
         auto children = nlohmann::ordered_json::array();
         for (const auto* child : object.children())

@@ -35,13 +35,13 @@ public:
     // The coin-lock panel: buy and close.
     void onclick();
     void crossbtn();
+    // The invitation card's: buy, and the close of both lock panels.
+    void Onclick5();
+    void InvetationCrossBtns();
     // The bouquet's: buy, the open again, and the close of both lock panels.
     void onclick1();
     void Onclick1();
     void BoquetCrossBtns();
-    // The invitation card's: buy, and the close of both lock panels.
-    void Onclick5();
-    void InvetationCrossBtns();
 
     // To the match controller
     engine::GameObject* GetDressItem() const;

@@ -104,8 +104,8 @@ void DestroyableRewardedAdCaller_TQ::LockSystem() {
     GameConstants::isLockedClicked = true;
     if (PreviewShows())
         if (engine::Button* parent = ParentButton(*gameObject())) parent->onClick.Invoke();
-    // The panel is the way out of the preview, also in a step that shows none: its watch
-    // button or its cross.
+    // The panel is the way out of the preview, also in a step that shows none (the flag is
+    // set all the same): its watch button or its cross.
     if (VideoUnlockPanel* panel = unlockPanel.Get()) panel->Open(*this);
 }
 

@@ -110,33 +110,43 @@ void LevelLockScript::OnClick_Lock1() {
     Invoke("SetLock", 0.1);
 }
 
-void LevelLockScript::onClick_Lock2() {
-    DecorationController* game = DecorationController::Current();
-    if (!game) return engine::Log::Error("Coin lock '{}' opened outside a decoration scene", gameObject()->name);
+void LevelLockScript::OpenOnDecoration(DecorationController& game, bool preview, bool nextShrinksFirst) {
     // The lock's own button, also when a panel's button is the one selected (a replay of
     // the open from the panel): the buy must commit the item under this lock.
     ClickedObject = gameObject();
     GameConstants::isLockedClicked = true;
-    if (engine::GameObject* next = game->NextButtonObject()) engine::Tweens::Scale(*next, 0, 0.5f);
-    if (engine::GameObject* itemObject = ClickedObject->parent())
+    engine::GameObject* next = game.NextButtonObject();
+    if (next && nextShrinksFirst) engine::Tweens::Scale(*next, 0, 0.5f);
+    if (engine::GameObject* itemObject = preview ? ClickedObject->parent() : nullptr)
         if (auto* item = itemObject->GetComponent<engine::Button>()) item->onClick.Invoke();
+    if (next && !nextShrinksFirst) engine::Tweens::Scale(*next, 0, 0.5f);
     if (Checker* checker = Checker::instance.Get()) checker->lock_script = this;
-    Show(game->ItemsUnlockPanleOnCoins, true);
+    Show(game.ItemsUnlockPanleOnCoins, true);
+}
+
+void LevelLockScript::BuyOnDecoration(DecorationController& game, bool growNext) {
+    if (!ClickedObject) ClickedObject = gameObject();
+    if (!Pay(game.NeedMoreCoinsPanelObject())) return;
+    engine::GameObject* itemObject = ClickedObject->parent();
+    game.CoinBarPos = itemObject;
+    GameConstants::isLockedClicked = false;
+    if (auto* item = itemObject ? itemObject->GetComponent<engine::Button>() : nullptr) ClickAsPlayer(*item);
+    if (engine::GameObject* next = game.NextButtonObject(); next && growNext) engine::Tweens::Scale(*next, 1.2f, 0.5f);
+    Show(game.ItemsUnlockPanleOnCoins, false);
+    game.ShowHeartDetectionAnim();
+    Invoke("SetLock", 0.1);
+}
+
+void LevelLockScript::onClick_Lock2() {
+    DecorationController* game = DecorationController::Current();
+    if (!game) return engine::Log::Error("Coin lock '{}' opened outside a decoration scene", gameObject()->name);
+    OpenOnDecoration(*game, true, true);
 }
 
 void LevelLockScript::OnClick_Lock3() {
     DecorationController* game = DecorationController::Current();
     if (!game) return engine::Log::Error("Coin lock '{}' bought outside a decoration scene", gameObject()->name);
-    if (!ClickedObject) ClickedObject = gameObject();
-    if (!Pay(game->NeedMoreCoinsPanelObject())) return;
-    engine::GameObject* itemObject = ClickedObject->parent();
-    game->CoinBarPos = itemObject;
-    GameConstants::isLockedClicked = false;
-    if (auto* item = itemObject ? itemObject->GetComponent<engine::Button>() : nullptr) ClickAsPlayer(*item);
-    if (engine::GameObject* next = game->NextButtonObject()) engine::Tweens::Scale(*next, 1.2f, 0.5f);
-    Show(game->ItemsUnlockPanleOnCoins, false);
-    game->ShowHeartDetectionAnim();
-    Invoke("SetLock", 0.1);
+    BuyOnDecoration(*game, true);
 }
 
 const engine::MethodTable& LevelLockScript::Methods() const {
@@ -145,10 +155,10 @@ const engine::MethodTable& LevelLockScript::Methods() const {
         {"OnClick_Lock", &LevelLockScript::OnClick_Lock},
         {"Purchaseenable", &LevelLockScript::Purchaseenable},
         {"OnClick_Lock1", &LevelLockScript::OnClick_Lock1},
-        {"onClick_Lock2", &LevelLockScript::onClick_Lock2},
-        {"OnClick_Lock3", &LevelLockScript::OnClick_Lock3},
         {"onClick_Lock5", &LevelLockScript::onClick_Lock5},
         {"OnClick_Lock5", &LevelLockScript::OnClick_Lock5},
+        {"onClick_Lock2", &LevelLockScript::onClick_Lock2},
+        {"OnClick_Lock3", &LevelLockScript::OnClick_Lock3},
     };
     return table;
 }

@@ -6,6 +6,8 @@
 
 namespace game {
 
+class DecorationController;
+
 // The coin lock on an item button: its own button opens the coin-lock panel with a preview
 // of the item; the panel's buy pays, stores the unlock and commits the item.
 class LevelLockScript : public engine::Behaviour {
@@ -24,12 +26,12 @@ public:
     void OnClick_Lock();
     void Purchaseenable() { OnClick_Lock(); }
     void OnClick_Lock1();
+    // The invitation card's open and buy: always previewed; no Next growth in its colour step.
+    void onClick_Lock5();
+    void OnClick_Lock5();
     // The bouquet's open and buy: they act on the decoration scene's controller.
     void onClick_Lock2();
     void OnClick_Lock3();
-    // The invitation card's open and buy.
-    void onClick_Lock5();
-    void OnClick_Lock5();
 
     // Scene data: a decoration scene's lock keys on its bare name (the contest's carry
     // the event's suffix).
@@ -43,8 +45,9 @@ private:
     int Price() const;
     // Charges the price once (a key already at 1 is paid for). False when coins run short.
     bool Pay(engine::GameObject* needMoreCoins);
-    // The item button under the lock, clicked as the player would after the flag is cleared.
-    engine::GameObject* CommitItem();
+    // A decoration scene's open and buy, as its row of the lock table says.
+    void OpenOnDecoration(DecorationController& game, bool preview, bool nextShrinksFirst);
+    void BuyOnDecoration(DecorationController& game, bool growNext);
 };
 
 }  // namespace game

@@ -22,6 +22,7 @@ constexpr std::array kShared{
     StoredKeyInfo{keys::TotalRatings, KeyType::Int},      StoredKeyInfo{keys::MultiStarvane, KeyType::Int},
     StoredKeyInfo{keys::ratePopupCount, KeyType::Int, 1},
     StoredKeyInfo{keys::GameplayCount, KeyType::Int},     StoredKeyInfo{keys::isbaouquetPlay, KeyType::Int},
+    StoredKeyInfo{keys::isInvitationPlay, KeyType::Int},  StoredKeyInfo{keys::playScenCount, KeyType::Int},
     StoredKeyInfo{keys::KeyVal, KeyType::Int},            StoredKeyInfo{keys::FreeMagnert, KeyType::Int},
     StoredKeyInfo{keys::DayStamp, KeyType::String},       StoredKeyInfo{keys::GiftBoxStamp, KeyType::String},
     StoredKeyInfo{keys::GiftBoxLock, KeyType::Int},       StoredKeyInfo{keys::WelcomeCounter, KeyType::Int, 1},
@@ -36,8 +37,7 @@ constexpr std::array kShared{
     StoredKeyInfo{keys::profileNo, KeyType::Int},         StoredKeyInfo{keys::LevelPlayed, KeyType::Int},
     StoredKeyInfo{keys::EarnedCoinsMulti, KeyType::Int},  StoredKeyInfo{keys::LevelStatus, KeyType::Int},
     StoredKeyInfo{keys::fillAmount, KeyType::Float},      StoredKeyInfo{keys::ItemsUnlocked, KeyType::Int},
-    StoredKeyInfo{keys::isInvitationPlay, KeyType::Int},  StoredKeyInfo{keys::CakeScenePlayer, KeyType::Int},
-    StoredKeyInfo{keys::isAllLevelPlayed, KeyType::Int},  StoredKeyInfo{keys::playScenCount, KeyType::Int},
+    StoredKeyInfo{keys::CakeScenePlayer, KeyType::Int},   StoredKeyInfo{keys::isAllLevelPlayed, KeyType::Int},
 };
 }  // namespace
 

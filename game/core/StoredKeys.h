@@ -26,6 +26,9 @@ inline constexpr std::string_view MultiStarvane = "Multi-Starvane";
 inline constexpr std::string_view ratePopupCount = "ratePopupCount";
 inline constexpr std::string_view GameplayCount = "GameplayCount";
 inline constexpr std::string_view isbaouquetPlay = "isbaouquetPlay";
+// The invitation card's first completion, and the level the selection loaded last.
+inline constexpr std::string_view isInvitationPlay = "isInvitationPlay";
+inline constexpr std::string_view playScenCount = "playScenCount";
 inline constexpr std::string_view KeyVal = "KeyVal";
 inline constexpr std::string_view FreeMagnert = "FreeMagnert";
 // The timed gifts: countdown stamps (text), the gift box's lock and the 24-hour gift's state.
@@ -53,11 +56,9 @@ inline constexpr std::string_view EarnedCoinsMulti = "EarnedCoinsMulti";
 inline constexpr std::string_view LevelStatus = "LevelStatus";
 inline constexpr std::string_view fillAmount = "fillAmount";
 inline constexpr std::string_view ItemsUnlocked = "ItemsUnlocked";
-// The decoration levels: the card's first completion, the cake's, all three, the level played.
-inline constexpr std::string_view isInvitationPlay = "isInvitationPlay";
+// The cake's completion: every visit's, and the last Next's.
 inline constexpr std::string_view CakeScenePlayer = "CakeScenePlayer";
 inline constexpr std::string_view isAllLevelPlayed = "isAllLevelPlayed";
-inline constexpr std::string_view playScenCount = "playScenCount";
 }  // namespace keys
 
 enum class KeyType { Int, Float, String };

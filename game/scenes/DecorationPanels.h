@@ -13,8 +13,8 @@ class DecorationController;
 // The level-complete panel, with its bonus bar, its chest room and the Congo panel.
 engine::GameObject* BuildLevelCompletePanel(engine::SceneBuilder& s, engine::GameObject* canvas);
 
-// The not-enough-coins panel: a coins video (its grant by name), and a close that returns to
-// the lock's open (none when `reopen` is null).
+// The not-enough-coins panel: a coins video (`grant` on its AddCoinsAsReward), and a close
+// that returns to the lock's open by `reopen` on `checker` (null: the close only hides it).
 engine::GameObject* BuildNeedMoreCoinsPanel(engine::SceneBuilder& s, engine::GameObject* canvas, Checker& checker,
                                             const char* reopen, const char* grant = "CoinsAdd");
 

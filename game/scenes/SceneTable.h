@@ -33,11 +33,11 @@ void BuildHubScene(engine::SceneBuilder& s);
 void BuildMainSelectionScene(engine::SceneBuilder& s);
 // "BouquetDecoration": the bouquet decoration game.
 void BuildBouquetScene(engine::SceneBuilder& s);
+// A screen still to come, with its way back to the hub.
+void BuildPlaceholderScene(engine::SceneBuilder& s);
 // "Invitation card": the invitation card game; "BookSelection": its level selection.
 void BuildInvitationScene(engine::SceneBuilder& s);
 void BuildBookSelectionScene(engine::SceneBuilder& s);
-// A screen still to come, with its way back to the hub.
-void BuildPlaceholderScene(engine::SceneBuilder& s);
 void BuildPaintScene(engine::SceneBuilder& s);  // "Starvane Paint"
 void BuildTitleMenuScene(engine::SceneBuilder& s);
 void BuildMainSelectionOrlenScene(engine::SceneBuilder& s);

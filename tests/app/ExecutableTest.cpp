@@ -355,6 +355,30 @@ TEST(Executable, TheBouquetScriptPlaysALevelWithItsLocksBonusAndChestRoom) {
     EXPECT_NE(scenes[3].find("\"EventSelection\""), std::string::npos);
 }
 
+TEST(Executable, TheTimedGiftsScriptsRunOverTwoLaunchesOfMovedClocks) {
+    TempDir dir;
+    const std::string root = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/";
+    const std::string common = "--headless --local-web --seed 7 --scene EventSelection --data-dir " + dir.path().string();
+    Result first = RunBinary(common + " --clock 2027-01-01T09:00:00Z --script " + root + "gifts.txt", dir.path());
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out.find("\"ok\":false"), std::string::npos) << first.out;
+    EXPECT_TRUE(InOrder(first.out, {R"("text":"50")", R"("value":50)", R"("text":"00:00:00")", R"("value":150)",
+                                    R"("text":"100")", R"("value":350)", R"("text":"Get )", R"("text":"23:59:5)"}))
+        << first.out;
+    Result second = RunBinary(common + " --clock 2027-01-03T08:00:00Z --script " + root + "gifts_relaunch.txt", dir.path());
+    ASSERT_EQ(second.exitCode, 0);
+    EXPECT_EQ(second.out.find("\"ok\":false"), std::string::npos) << second.out;
+    EXPECT_TRUE(InOrder(second.out, {R"("text":"01:00:)", R"("name":"WelcomeBackPanel","active":false)",
+                                     R"("key":"GiftBoxReward","type":"int","value":1)", R"("text":"150")"}))
+        << second.out;
+}
+
+TEST(Executable, AMalformedClockRefusesTheStart) {
+    TempDir dir;
+    Result r = RunBinary("--headless --clock 2027-01-01T09:00 --data-dir " + dir.path().string(), dir.path());
+    EXPECT_NE(r.exitCode, 0);
+}
+
 TEST(Executable, TheInvitationScriptPlaysTheCardFromTheLevelSelectionAndBack) {
     TempDir dir;
     const std::string script = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/invitation.txt";
@@ -383,30 +407,6 @@ TEST(Executable, TheInvitationScriptPlaysTheCardFromTheLevelSelectionAndBack) {
     ASSERT_GE(looks.size(), 2u);
     EXPECT_NE(looks[looks.size() - 2].find(R"("color":[255.0,255.0,255.0,255.0])"), std::string::npos);
     EXPECT_NE(looks.back().find(R"("path":"Canvas/Tick_0","active":true)"), std::string::npos);
-}
-
-TEST(Executable, TheTimedGiftsScriptsRunOverTwoLaunchesOfMovedClocks) {
-    TempDir dir;
-    const std::string root = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/";
-    const std::string common = "--headless --local-web --seed 7 --scene EventSelection --data-dir " + dir.path().string();
-    Result first = RunBinary(common + " --clock 2027-01-01T09:00:00Z --script " + root + "gifts.txt", dir.path());
-    ASSERT_EQ(first.exitCode, 0);
-    EXPECT_EQ(first.out.find("\"ok\":false"), std::string::npos) << first.out;
-    EXPECT_TRUE(InOrder(first.out, {R"("text":"50")", R"("value":50)", R"("text":"00:00:00")", R"("value":150)",
-                                    R"("text":"100")", R"("value":350)", R"("text":"Get )", R"("text":"23:59:5)"}))
-        << first.out;
-    Result second = RunBinary(common + " --clock 2027-01-03T08:00:00Z --script " + root + "gifts_relaunch.txt", dir.path());
-    ASSERT_EQ(second.exitCode, 0);
-    EXPECT_EQ(second.out.find("\"ok\":false"), std::string::npos) << second.out;
-    EXPECT_TRUE(InOrder(second.out, {R"("text":"01:00:)", R"("name":"WelcomeBackPanel","active":false)",
-                                     R"("key":"GiftBoxReward","type":"int","value":1)", R"("text":"150")"}))
-        << second.out;
-}
-
-TEST(Executable, AMalformedClockRefusesTheStart) {
-    TempDir dir;
-    Result r = RunBinary("--headless --clock 2027-01-01T09:00 --data-dir " + dir.path().string(), dir.path());
-    EXPECT_NE(r.exitCode, 0);
 }
 
 }  // namespace

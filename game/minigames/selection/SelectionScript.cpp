@@ -126,13 +126,11 @@ void SelectionScript::PlayJingle(int level) {
     if (size_t(level) < sceneNameSound.size() && sceneNameSound[size_t(level)]) sceneNameSound[size_t(level)]->Play();
 }
 
-bool SelectionScript::Choose(const std::string& scene, int played) {
-    if (chosen_ || leaving_) return false;
+void SelectionScript::Choose(const std::string& scene, int played) {
     chosen_ = true;
     Scene_Name = scene;
     Prefs::SetInt(keys::playScenCount, played);
     Invoke("LoadScene", kLoadDelay);
-    return true;
 }
 
 void SelectionScript::PlaySceneinvitation(std::string SceneName) {

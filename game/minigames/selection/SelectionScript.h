@@ -50,8 +50,9 @@ private:
     engine::Routine AnimationSceneName();
     engine::Routine Pulse(engine::GameObject* button);
     void EnableLevels(int upTo, bool on);
-    // Once per visit, however fast the presses come.
-    bool Choose(const std::string& scene, int played);
+    // The level's scene, its stored number and the load; the plays run it once per visit,
+    // however fast the presses come.
+    void Choose(const std::string& scene, int played);
     void PlayJingle(int level);
 
     int openLevel_ = 0;
