@@ -2,8 +2,8 @@
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Image.h"  // a part-filled bar shows its fill
 
 namespace app {
 
