@@ -5,6 +5,7 @@
 #include "engine/ui/SpriteMask.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Image.h"  // a part-filled bar shows its fill
 
 namespace app {
 
@@ -25,14 +26,17 @@ nlohmann::ordered_json TreeJson(const engine::GameObject& object) {
     node["active"] = object.activeSelf();
     auto components = nlohmann::ordered_json::array();
     const engine::Text* text = nullptr;
+    const engine::Image* image = nullptr;
     for (const auto& c : object.components()) {
         if (!c->IsAlive()) continue;
         std::string type = ShortTypeName(*c);
         if (auto* b = dynamic_cast<const engine::Behaviour*>(c.get()); b && !b->enabled()) type += " (disabled)";
         components.push_back(type);
         if (!text) text = dynamic_cast<const engine::Text*>(c.get());
+        if (!image) image = dynamic_cast<const engine::Image*>(c.get());
     }
     node["components"] = components;
+    if (image && image->fillAmount() < 1) node["fill"] = image->fillAmount();  // a bar part-filled
     if (text) node["text"] = text->text;
     if (auto* sprite = object.GetComponent<engine::SpriteRenderer>();
         sprite && sprite->maskInteraction != engine::SpriteMaskInteraction::None)

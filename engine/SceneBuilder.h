@@ -68,6 +68,8 @@ public:
     GameObject* HiddenButton(GameObject* parent, std::string name, Rect screenRect);
     // Binds a button's click by name.
     void OnClick(GameObject* button, Behaviour& target, std::string_view method, MethodArg arg = {});
+    // Binds every UI drag event on the object (its EventTrigger, added when it has none).
+    void OnDrag(GameObject* object, Behaviour& target, std::string_view method, MethodArg arg = {});
 
     // World
     // An orthographic camera; the main one is tagged "MainCamera".

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -159,6 +160,13 @@ void SceneBuilder::OnClick(GameObject* button, Behaviour& target, std::string_vi
         return;
     }
     b->OnClick(target, method, std::move(arg));
+}
+
+void SceneBuilder::OnDrag(GameObject* object, Behaviour& target, std::string_view method, MethodArg arg) {
+    if (!object) return Log::Error("OnDrag: no object to bind '{}' to", method);
+    auto* trigger = object->GetComponent<EventTrigger>();
+    if (!trigger) trigger = &object->AddComponent<EventTrigger>();
+    trigger->Bind("Drag", target, method, std::move(arg));
 }
 
 GameObject* SceneBuilder::Camera(std::string name, float orthographicSize, Vec3 position, bool main) {

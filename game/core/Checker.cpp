@@ -152,6 +152,8 @@ const engine::MethodTable& Checker::Methods() const {
     static const engine::MethodTableOf<Checker> table{
         {"onclick", &Checker::onclick},
         {"crossbtn", &Checker::crossbtn},
+        {"Onclick5", &Checker::Onclick5},
+        {"InvetationCrossBtns", &Checker::InvetationCrossBtns},
         {"onclick1", &Checker::onclick1},
         {"Onclick1", &Checker::Onclick1},
         {"BoquetCrossBtns", &Checker::BoquetCrossBtns},

@@ -35,6 +35,9 @@ public:
     // The coin-lock panel: buy and close.
     void onclick();
     void crossbtn();
+    // The invitation card's: buy, and the close of both lock panels.
+    void Onclick5();
+    void InvetationCrossBtns();
     // The bouquet's: buy, the open again, and the close of both lock panels.
     void onclick1();
     void Onclick1();

@@ -169,6 +169,8 @@ const engine::MethodTable& LevelLockScript::Methods() const {
         {"OnClick_Lock", &LevelLockScript::OnClick_Lock},
         {"Purchaseenable", &LevelLockScript::Purchaseenable},
         {"OnClick_Lock1", &LevelLockScript::OnClick_Lock1},
+        {"onClick_Lock5", &LevelLockScript::onClick_Lock5},
+        {"OnClick_Lock5", &LevelLockScript::OnClick_Lock5},
         {"onClick_Lock2", &LevelLockScript::onClick_Lock2},
         {"OnClick_Lock3", &LevelLockScript::OnClick_Lock3},
         {"onClick_Lock4", &LevelLockScript::onClick_Lock4},

@@ -26,6 +26,9 @@ public:
     void OnClick_Lock();
     void Purchaseenable() { OnClick_Lock(); }
     void OnClick_Lock1();
+    // The invitation card's open and buy: always previewed; no Next growth in its colour step.
+    void onClick_Lock5();
+    void OnClick_Lock5();
     // The bouquet's open and buy: they act on the decoration scene's controller.
     void onClick_Lock2();
     void OnClick_Lock3();

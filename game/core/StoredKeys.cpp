@@ -22,6 +22,7 @@ constexpr std::array kShared{
     StoredKeyInfo{keys::TotalRatings, KeyType::Int},      StoredKeyInfo{keys::MultiStarvane, KeyType::Int},
     StoredKeyInfo{keys::ratePopupCount, KeyType::Int, 1},
     StoredKeyInfo{keys::GameplayCount, KeyType::Int},     StoredKeyInfo{keys::isbaouquetPlay, KeyType::Int},
+    StoredKeyInfo{keys::isInvitationPlay, KeyType::Int},  StoredKeyInfo{keys::playScenCount, KeyType::Int},
     StoredKeyInfo{keys::KeyVal, KeyType::Int},            StoredKeyInfo{keys::FreeMagnert, KeyType::Int},
     StoredKeyInfo{keys::DayStamp, KeyType::String},       StoredKeyInfo{keys::GiftBoxStamp, KeyType::String},
     StoredKeyInfo{keys::GiftBoxLock, KeyType::Int},       StoredKeyInfo{keys::WelcomeCounter, KeyType::Int, 1},

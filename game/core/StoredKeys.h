@@ -26,6 +26,9 @@ inline constexpr std::string_view MultiStarvane = "Multi-Starvane";
 inline constexpr std::string_view ratePopupCount = "ratePopupCount";
 inline constexpr std::string_view GameplayCount = "GameplayCount";
 inline constexpr std::string_view isbaouquetPlay = "isbaouquetPlay";
+// The invitation card's first completion, and the level the selection loaded last.
+inline constexpr std::string_view isInvitationPlay = "isInvitationPlay";
+inline constexpr std::string_view playScenCount = "playScenCount";
 inline constexpr std::string_view KeyVal = "KeyVal";
 inline constexpr std::string_view FreeMagnert = "FreeMagnert";
 // The timed gifts: countdown stamps (text), the gift box's lock and the 24-hour gift's state.

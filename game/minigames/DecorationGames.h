@@ -48,7 +48,20 @@ inline constexpr DecorationGame kCake{
     .previewEndsAtStart = false,
 };
 
-inline constexpr DecorationGame kGames[] = {kBouquet, kCake};
+inline constexpr DecorationGame kInvitation{
+    .EventName = "Invitadion",
+    .selection = GameAppmatricadata::selection::InvitationEvent,
+    .steps = 5,
+    .startEase = "spring",
+    .stepEase = "spring",
+    .gridOutY = -1088,
+    .gridOutSwitchedOff = false,
+    .completionAd = "",
+    .instanceOnlyWhenNoneHeld = false,
+    .previewEndsAtStart = false,
+};
+
+inline constexpr DecorationGame kGames[] = {kBouquet, kCake, kInvitation};
 }  // namespace decoration
 
 inline std::span<const DecorationGame> DecorationGames() { return decoration::kGames; }

@@ -22,6 +22,7 @@
 #include "game/scenes/PlayOnPolicyAccepted.h"
 #include "game/scenes/SceneEffects.h"
 #include "game/scenes/HubEventLocks.h"
+#include "game/scenes/MiniPlayButton.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
 
@@ -182,6 +183,7 @@ void BuildMainSelectionScene(engine::SceneBuilder& s) {
     s.Text(canvas, "Title", {0, 560}, {900, 120}, ScreenTitle(s.engine.scenes().activeSceneName()));
     auto& bar = BuildOlderTopBar(s, canvas);
     canvas->AddComponent<SHOWbANER>();
+    PlaceMiniPlayButton(s, canvas, {0, -700});  // under the panels that open over the screen
 
     // The new-style intro gives way to the older selection panel shortly after the screen opens.
     GameObject* oldCanvse = s.Panel(canvas, "OldCanvse", {0, 0}, {900, 900});

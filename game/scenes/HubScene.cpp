@@ -23,6 +23,7 @@
 #include "game/scenes/HubTimedGifts.h"
 #include "game/scenes/SceneEffects.h"
 #include "game/scenes/HubEventLocks.h"
+#include "game/scenes/MiniPlayButton.h"
 #include "game/scenes/HubProfile.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
@@ -217,6 +218,7 @@ void BuildHubScene(engine::SceneBuilder& s) {
     BuildSounds(s, hub);
     BuildTopBar(s, canvas, hub);
     BuildEventCards(s, canvas, hub);
+    PlaceMiniPlayButton(s, canvas, {0, 375});  // under the panels that open over the hub
     for (const HubButton& b : kButtons) {
         GameObject* button = s.Button(canvas, b.name, b.position, b.size);
         s.OnClick(button, hub, b.handler);

@@ -37,6 +37,9 @@ void BuildBouquetScene(engine::SceneBuilder& s);
 void BuildCakeScene(engine::SceneBuilder& s);
 // A screen still to come, with its way back to the hub.
 void BuildPlaceholderScene(engine::SceneBuilder& s);
+// "Invitation card": the invitation card game; "BookSelection": its level selection.
+void BuildInvitationScene(engine::SceneBuilder& s);
+void BuildBookSelectionScene(engine::SceneBuilder& s);
 void BuildPaintScene(engine::SceneBuilder& s);  // "Starvane Paint"
 void BuildTitleMenuScene(engine::SceneBuilder& s);
 void BuildMainSelectionOrlenScene(engine::SceneBuilder& s);

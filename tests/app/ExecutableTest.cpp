@@ -411,5 +411,35 @@ TEST(Executable, AMalformedClockRefusesTheStart) {
     EXPECT_NE(r.exitCode, 0);
 }
 
+TEST(Executable, TheInvitationScriptPlaysTheCardFromTheLevelSelectionAndBack) {
+    TempDir dir;
+    const std::string script = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/invitation.txt";
+    Result r = RunBinary("--headless --local-web --seed 7 --scene EventSelection --data-dir " + dir.path().string() +
+                             " --script " + script,
+                         dir.path());
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out.find("\"ok\":false"), std::string::npos) << r.out;
+    const auto prefs = AnswersOf(r.out, "prefs");
+    ASSERT_FALSE(prefs.empty());
+    const std::string& all = prefs.back();
+    EXPECT_EQ(StoredInt(all, "GameplayCount"), 1);
+    EXPECT_EQ(StoredInt(all, "isInvitationPlay"), 1);
+    EXPECT_EQ(StoredInt(all, "playScenCount"), 1);
+    // Half the bar after 50 drag events, the message opaque only after the 102nd.
+    EXPECT_TRUE(InOrder(r.out, {R"("name":"fillBar","active":true,"components":["Image"],"fill":0.49)", R"(1.0099)",
+                                R"(255.0])", R"("SelectionScene_Ad")", R"(\"InvitationEvent\":\"LevelComplete\")"}))
+        << r.out;
+    const auto scenes = AnswersOf(r.out, "scene");
+    const std::vector<std::string> road = {"BookSelection", "Invitation card", "EventSelection", "MainSelection",
+                                           "EventSelection"};
+    ASSERT_EQ(scenes.size(), road.size());
+    for (size_t i = 0; i < road.size(); ++i) EXPECT_NE(scenes[i].find("\"" + road[i] + "\""), std::string::npos) << i;
+    // Level 1 open on the second visit, level 0 ticked.
+    const auto looks = AnswersOf(r.out, "look");
+    ASSERT_GE(looks.size(), 2u);
+    EXPECT_NE(looks[looks.size() - 2].find(R"("color":[255.0,255.0,255.0,255.0])"), std::string::npos);
+    EXPECT_NE(looks.back().find(R"("path":"Canvas/Tick_0","active":true)"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace apptest

@@ -23,6 +23,8 @@ struct Omission {
 
 // A scene that leaves a declared reference empty on purpose says so here.
 const std::vector<Omission> kOmissions = {
+    {"Invitation card", "game::CoinsGeneratorCustom", "gamecotroler",
+     "a decoration scene has no match controller: its coin fly aims at the scene's CoinBarPos by event name"},
     {"BouquetDecoration", "game::CoinsGeneratorCustom", "gamecotroler",
      "a decoration scene has no match controller: its coin fly aims at the scene's CoinBarPos by event name"},
     {"Cakedecoration", "game::CoinsGeneratorCustom", "gamecotroler",
