@@ -162,6 +162,11 @@ private:
     // A way out has been taken: later presses of any exit do nothing (one report, one load).
     bool leaving_ = false;
     bool StartLeaving();
+    // The set-up that starts the dressing has run (the versus close's, or the free mode's first).
+    bool dressingBegun_ = false;
+    // The versus close started both clocks: there is an opponent to wait for.
+    bool clocksStarted_ = false;
+    void SubmitFreeMode();
 
     engine::Routine ShowSceneTransitonTime();
     engine::Routine showDescriptionCross();

@@ -35,6 +35,9 @@ void BuildMainSelectionScene(engine::SceneBuilder& s);
 void BuildBouquetScene(engine::SceneBuilder& s);
 // A screen still to come, with its way back to the hub.
 void BuildPlaceholderScene(engine::SceneBuilder& s);
+// The older free-mode contests, built from the contest scene.
+void BuildStarvaneScene(engine::SceneBuilder& s);
+void BuildMultiStarvaneScene(engine::SceneBuilder& s);
 void BuildPaintScene(engine::SceneBuilder& s);  // "Starvane Paint"
 void BuildTitleMenuScene(engine::SceneBuilder& s);
 void BuildMainSelectionOrlenScene(engine::SceneBuilder& s);
