@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/prefs/WalCheck.h"
+#include "fuzz/FuzzFolder.h"
 #include "tests/support/FaultyVfs.h"
 
 namespace {
@@ -23,19 +24,7 @@ namespace fs = std::filesystem;
 constexpr int kKeys = 40;
 
 const fs::path& Folder() {
-    static const fs::path folder = [] {
-        engine::Log::SetEcho(false);
-        // Memory-backed when the machine has it: each run opens, commits and closes a file.
-        std::error_code ec;
-        fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "sorvenna-fuzz-XXXXXX").string();
-        fs::path made(mkdtemp(pattern.data()));
-        std::atexit([] {
-            std::error_code e;
-            fs::remove_all(Folder(), e);
-        });
-        return made;
-    }();
+    static const fs::path folder = fuzzsupport::MakeFuzzFolder("sorvenna-fuzz");
     return folder;
 }
 

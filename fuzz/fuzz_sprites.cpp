@@ -12,24 +12,14 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/resources/Resources.h"
+#include "fuzz/FuzzFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path& Folder() {
-    static const fs::path folder = [] {
-        engine::Log::SetEcho(false);
-        std::error_code ec;
-        fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "sorvenna-fuzz-sprites-XXXXXX").string();
-        fs::path made(mkdtemp(pattern.data()));
-        std::atexit([] {
-            std::error_code e;
-            fs::remove_all(Folder(), e);
-        });
-        return made;
-    }();
+    static const fs::path folder = fuzzsupport::MakeFuzzFolder("sorvenna-fuzz-sprites");
     return folder;
 }
 

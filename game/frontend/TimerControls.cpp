@@ -25,12 +25,22 @@ namespace {
 const char* const kUnlocking = "Unlocking Here";
 }
 
+int StoredCountdown::TimeLeft() {
+    const Countdown c = EvaluateStoredCountdown(PrefsName, TotalTimeInHours, warned_);
+    RemaingTime = c.remaining;
+    return c.result;
+}
+
+void StoredCountdown::StampIfMissing() {
+    warned_ = false;
+    if (!engine::Prefs::HasKey(PrefsName)) StoreCountdownStampOfNow(PrefsName);
+}
+
 // TimerControl1 --------------------------------------------------------------------------
 
 void TimerControl1::Awake() {
-    warned_ = false;
     if (engine::Prefs::GetInt(LockPref) == 1) engine::Prefs::SetInt(LockPref, 0);
-    if (!engine::Prefs::HasKey(PrefsName)) StoreCountdownStampOfNow(PrefsName);
+    StampIfMissing();
     temp = TimeLeft();
     if (temp <= 0) Finish();
     else StartTimer = true;
@@ -40,12 +50,6 @@ void TimerControl1::Update() {
     if (!StartTimer) return;
     temp = TimeLeft();
     if (temp <= 0) Finish();
-}
-
-int TimerControl1::TimeLeft() {
-    const Countdown c = EvaluateStoredCountdown(PrefsName, TotalTimeInHours, warned_);
-    RemaingTime = c.remaining;
-    return c.result;
 }
 
 void TimerControl1::SetTimer() { engine::Prefs::SetInt(LockPref, 0); }
@@ -67,9 +71,8 @@ const engine::MethodTable& TimerControl1::Methods() const {
 void TimerControl2::Awake() { Wake(); }
 
 void TimerControl2::Wake() {
-    warned_ = false;
     GiftTimeComplete = false;
-    if (!engine::Prefs::HasKey(PrefsName)) StoreCountdownStampOfNow(PrefsName);
+    StampIfMissing();
     temp = TimeLeft();
     if (temp > 0) StartTimer = true;
     else Finish();
@@ -81,12 +84,6 @@ void TimerControl2::Update() {
     if (temp <= 0) return Finish();
     CountdownText(temp, textBuffer_);
     WriteTexts(textBuffer_);
-}
-
-int TimerControl2::TimeLeft() {
-    const Countdown c = EvaluateStoredCountdown(PrefsName, TotalTimeInHours, warned_);
-    RemaingTime = c.remaining;
-    return c.result;
 }
 
 void TimerControl2::ResetTimer() {
@@ -118,9 +115,8 @@ const engine::MethodTable& TimerControl2::Methods() const {
 void DayControler::Awake() { Wake(); }
 
 void DayControler::Wake() {
-    warned_ = false;
     GiftTimeComplete = false;
-    if (!engine::Prefs::HasKey(PrefsName)) StoreCountdownStampOfNow(PrefsName);
+    StampIfMissing();
     temp = TimeLeft();
     StartTimer = temp > 0;
     if (!StartTimer) engine::Log::Debug("{}", kUnlocking);
@@ -132,12 +128,6 @@ void DayControler::Update() {
     if (temp > 0) return;
     StartTimer = false;
     engine::Log::Debug("{}", kUnlocking);
-}
-
-int DayControler::TimeLeft() {
-    const Countdown c = EvaluateStoredCountdown(PrefsName, TotalTimeInHours, warned_);
-    RemaingTime = c.remaining;
-    return c.result;
 }
 
 void DayControler::ResetTimer() {

@@ -20,7 +20,9 @@ Countdown EvaluateStoredCountdown(std::string_view key, float hours, bool& warne
 // Stores the countdown stamp of now under the key.
 void StoreCountdownStampOfNow(std::string_view key);
 
-class TimerControl1 : public engine::Behaviour {
+// What the three countdown behaviours share: their stored stamp's settings and the reading
+// of the time left (RemaingTime in seconds; the result as the rule counts it).
+class StoredCountdown : public engine::Behaviour {
 public:
     int64_t difference = 0;  // not read
     float TotalTimeInHours = 8;
@@ -28,43 +30,40 @@ public:
     int temp = 0;
     std::string PrefsName;
     std::string LockPref;
-    engine::Ref<engine::GameObject> GiftPanel;  // not read
     engine::Event OnTimerFinish;
     int RemaingTime = 0;
 
-    void Awake() override;
-    void Update() override;
-
     int TimeLeft();
     static std::string TimeFormat(int seconds) { return CountdownText(seconds); }
+
+protected:
+    // A new wake warns afresh of a damaged stamp; a missing stamp starts from now.
+    void StampIfMissing();
+    bool warned_ = false;
+};
+
+class TimerControl1 : public StoredCountdown {
+public:
+    engine::Ref<engine::GameObject> GiftPanel;  // not read
+
+    void Awake() override;
+    void Update() override;
     void SetTimer();
 
     const engine::MethodTable& Methods() const override;
 
 private:
     void Finish();
-    bool warned_ = false;
 };
 
-class TimerControl2 : public engine::Behaviour {
+class TimerControl2 : public StoredCountdown {
 public:
     static inline bool GiftTimeComplete = false;
 
-    int64_t difference = 0;  // not read
-    float TotalTimeInHours = 8;
-    bool StartTimer = false;
-    int temp = 0;
-    std::string PrefsName;
-    std::string LockPref;  // not read
-    engine::Event OnTimerFinish;
-    int RemaingTime = 0;
-    std::vector<engine::Ref<engine::Text>> TimerText;
+    std::vector<engine::Ref<engine::Text>> TimerText;  // LockPref: not read
 
     void Awake() override;
     void Update() override;
-
-    int TimeLeft();
-    static std::string TimeFormat(int seconds) { return CountdownText(seconds); }
     void ResetTimer();
 
     engine::RequiredRefList RequiredRefs() const override { return {{"TimerText", TimerText}}; }
@@ -74,36 +73,22 @@ private:
     void Wake();
     void Finish();
     void WriteTexts(const std::string& text);
-    bool warned_ = false;
     std::string textBuffer_;  // reused each frame
 };
 
-// A bare countdown: its state is read as StartTimer and temp.
-class DayControler : public engine::Behaviour {
+// A bare countdown: its state is read as StartTimer and temp (LockPref and OnTimerFinish unused).
+class DayControler : public StoredCountdown {
 public:
     static inline bool GiftTimeComplete = false;
 
-    int64_t difference = 0;  // not read
-    float TotalTimeInHours = 8;
-    bool StartTimer = false;
-    int temp = 0;
-    std::string PrefsName;
-    std::string LockPref;         // not used
-    engine::Event OnTimerFinish;  // not used
-    int RemaingTime = 0;
-
     void Awake() override;
     void Update() override;
-
-    int TimeLeft();
-    static std::string TimeFormat(int seconds) { return CountdownText(seconds); }
     void ResetTimer();
 
     const engine::MethodTable& Methods() const override;
 
 private:
     void Wake();
-    bool warned_ = false;
 };
 
 }  // namespace game

@@ -144,7 +144,7 @@ void BuildPanels(ContestBuild& b) {
 
     ui.NeedMoreCoinsPanel = HiddenPanel(s, panels, "NeedMoreCoinsPanel");
     GameObject* review = HiddenPanel(s, panels, "ReviewActionCanvas");
-    GameObject* reviewBar = s.Panel(review, "ReviewActionBar", {0, -860}, {1080, 200});
+    GameObject* reviewBar = s.Panel(review, "ReviewActionBar", {0, -700}, {1080, 200});
     AddInOutAnimator(*reviewBar, "ReviewIn", "backPreview");
     ui.ReviewActionCanvas = review;
     ui.ReviewActionBar = reviewBar;

@@ -245,12 +245,12 @@ void BuildItem(ContestBuild& b, const ContestCategory& c, int item, DressUp& fam
 
 GameObject* BuildCategoryGrid(ContestBuild& b, const ContestCategory& c, GameObject* content, Grids& grid) {
     GameObject* sub = b.s.Object(std::string(c.name) + "Grid", content);
-    sub->transform.sizeDelta = {1080, 700};
-    GameObject* items = b.s.Grid(sub, "Items", {0, -20}, {1060, 640}, {160, 200}, {15, 15}, 6);
+    sub->transform.sizeDelta = {1080, 530};
+    GameObject* items = b.s.Grid(sub, "Items", {0, -10}, {1060, 490}, {160, 200}, {15, 15}, 6);
     DressUp& family = *b.wardrobe.DressUpHolder[size_t(Slot(c.slot))];
     for (int item = 1; item <= int(c.tiers.size()); ++item) BuildItem(b, c, item, family, items, grid);
     GameObject* remove =
-        b.s.Button(sub, std::string(c.name) + "Remove", {440, 320}, {160, 60}, SceneSprite("ui/remove", {160, 60}));
+        b.s.Button(sub, std::string(c.name) + "Remove", {440, 240}, {160, 60}, SceneSprite("ui/remove", {160, 60}));
     Label(b.s, remove, "Remove", 26);
     b.s.OnClick(remove, family, "DellItems");
     sub->SetActive(false);
@@ -268,15 +268,15 @@ struct Side {
 Side BuildSide(ContestBuild& b, bool makeUp) {
     Side side{};
     side.canvas = b.s.Canvas(makeUp ? "CanvasMakeUpMainCanvse" : "CanvasDressUpMainCanvse", 5);
-    GameObject* bar = b.s.Panel(side.canvas, makeUp ? "MakeUpBar" : "DressBar", {0, -860}, {1080, 200},
+    GameObject* bar = b.s.Panel(side.canvas, makeUp ? "MakeUpBar" : "DressBar", {0, -700}, {1080, 200},
                                 SceneSprite("ui/category_bar", {1080, 200}));
     AddInOutAnimator(*bar, "MainGridAnim", "MainGridBack");
     side.barItem = b.s.Grid(bar, makeUp ? "MakeUpIItem" : "DressItem", {0, 0}, {1060, 180}, {140, 80}, {10, 10}, 7);
-    side.scroller = b.s.Panel(side.canvas, makeUp ? "MakeUpScroller" : "DressUpScroller", {0, -420}, {1080, 700},
-                              SceneSprite("ui/grid_panel", {1080, 700}));
+    side.scroller = b.s.Panel(side.canvas, makeUp ? "MakeUpScroller" : "DressUpScroller", {0, -335}, {1080, 530},
+                              SceneSprite("ui/grid_panel", {1080, 530}));
     AddInOutAnimator(*side.scroller, "DownGridAnim", "GridBack");
     side.content = b.s.Object(makeUp ? "MakeUpGridContent" : "DressGridContent", side.scroller);
-    side.content->transform.sizeDelta = {1080, 700};
+    side.content->transform.sizeDelta = {1080, 530};
     side.canvas->SetActive(false);
     return side;
 }

@@ -87,7 +87,7 @@ DressAndMakeUpSelection& BuildOlderTopBar(engine::SceneBuilder& s, GameObject* c
     // The side column stands inside the screen's right edge.
     static constexpr BarButton kBarButtons[] = {
         {"HomeBtn", {-300, -700}, {300, 110}, "Home", "Home"},
-        {"BackBtn", {-300, -860}, {300, 110}, "BackBtn", "Back"},
+        {"BackBtn", {300, -700}, {300, 110}, "BackBtn", "Back"},
         {"RateBtn", {430, 740}, {200, 100}, "YesRateApp", "Rate Us"},
         {"VisitSiteBtn", {430, 620}, {200, 100}, "VisitSite", "Our Site"},
         {"MoreGamesBtn", {430, 500}, {200, 100}, "MoreGames", "More Games"},

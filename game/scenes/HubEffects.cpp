@@ -63,11 +63,11 @@ void PlaceCoinSparkle(engine::SceneBuilder& s, GameObject* canvas) {
 void PlaceBgShine(engine::SceneBuilder& s, GameObject* canvas) {
     GameObject* background = Named(canvas, "Background");
     if (!background) return;
-    GameObject* shine = s.Image(canvas, "BgShine", {-120, 420}, {700, 110}, SceneSprite("hub/bg_shine", {700, 110}));
+    GameObject* shine = s.Image(canvas, "BgShine", {0, 0}, {1060, 470}, SceneSprite("hub/bg_shine", {1060, 470}));
     shine->GetComponent<engine::Image>()->raycastTarget = false;
     shine->SetSiblingIndex(background->GetSiblingIndex() + 1);
     Looping(shine, "BgShineSweep", 3,
-            engine::AnimationTrack::LocalPosition("", {{0, {-160, 420, 0}}, {1.5f, {-80, 420, 0}}, {3, {-160, 420, 0}}}));
+            engine::AnimationTrack::LocalPosition("", {{0, {-40, 0, 0}}, {1.5f, {40, 0, 0}}, {3, {-40, 0, 0}}}));
     background->AddComponent<StopAnim>().AnimObj = shine;
 }
 }  // namespace

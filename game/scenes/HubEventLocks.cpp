@@ -70,7 +70,7 @@ void BuildEventCards(engine::SceneBuilder& s, GameObject* canvas, MainSelectionS
         lock._CoinToUnlock = c.price;
         lock.EventNo = c.eventNo;
         lock.playBtn = play;
-        lock.CoinsText = s.Text(lockObject, "CoinsText", {0, -45}, {276, 70}, "", 26)->GetComponent<engine::Text>();
+        lock.CoinsText = s.Text(lockObject, "CoinsText", {0, -55}, {276, 60}, "", 22)->GetComponent<engine::Text>();
         lock.TotalConis = s.Text(lockObject, "TotalConis", {0, 45}, {270, 60}, "", 30)->GetComponent<engine::Text>();
         s.OnClick(lockObject, lock, "PassEventNo", c.eventNo);
         s.OnClick(lockObject, lock, "OnClick_LockDiamond");

@@ -70,7 +70,7 @@ void BuildRow(engine::SceneBuilder& s, GameObject* content, GetLevelGif& gif, in
 }  // namespace
 
 void BuildHubMilestone(engine::SceneBuilder& s, GameObject* canvas) {
-    GameObject* open = s.Button(canvas, "MilestoneBtn", {-455, 440}, {150, 100});
+    GameObject* open = s.Button(canvas, "MilestoneBtn", {-430, 380}, {200, 90});
     Label(s, open, "Goals", 34);
     GameObject* panel = Hidden(s.Panel(canvas, "GetLevelGif", {0, 0}, {1000, 1500}));
     Toggles(open, panel, true);

@@ -172,7 +172,7 @@ void BuildSounds(engine::SceneBuilder& s, MainSelectionScript& hub) {
 void BuildPanels(engine::SceneBuilder& s, GameObject* canvas, MainSelectionScript& hub) {
     BuildEventOffer(s, canvas, hub);
     hub.MiniGamePanel = Hidden(s.Panel(canvas, "MiniGamePanel", {0, 0}, {900, 900}));
-    hub.EventsBackBtn = s.Button(canvas, "EventsBackBtn", {-450, -860}, {160, 90});
+    hub.EventsBackBtn = s.Button(canvas, "EventsBackBtn", {-450, -740}, {160, 90});
     Label(s, hub.EventsBackBtn.Get(), "Back", 32);
 
     GameObject* rate = Hidden(s.Panel(canvas, "RateUsPopUp", {0, 0}, {800, 600}));

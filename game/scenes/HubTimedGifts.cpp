@@ -73,7 +73,7 @@ DayControler& BuildDayTimer(engine::SceneBuilder& s, GameObject* canvas) {
 
 void BuildWelcomeBack(engine::SceneBuilder& s, GameObject* canvas) {
     DayControler& day = BuildDayTimer(s, canvas);
-    GameObject* open = s.Button(canvas, "DailyGiftBtn", {-430, 500}, {200, 100});
+    GameObject* open = s.Button(canvas, "DailyGiftBtn", {-430, 480}, {200, 90});
     Label(s, open, "Daily Gift", 34);
     GameObject* panel = Hidden(s.Panel(canvas, "WelcomeBackPanel", {0, 0}, kFullScreen));
     panel->SetLocalScale({0, 0, 0});  // grows in when first shown
@@ -133,7 +133,7 @@ void BuildGiftOpenPanel(engine::SceneBuilder& s, GameObject* canvas, GiftOpenObj
 GameObject* BuildGiftBox(engine::SceneBuilder& s, GameObject* canvas) {
     GiftOpenObj* gift = nullptr;
     GameObject* panel = nullptr;
-    GameObject* corner = s.Image(canvas, "GiftBoxCorner", {-430, 330}, {200, 200}, SceneSprite("gift/box", {200, 200}));
+    GameObject* corner = s.Image(canvas, "GiftBoxCorner", {-400, -560}, {200, 200}, SceneSprite("gift/box", {200, 200}));
     GameObject* cornerText = s.Text(corner, "GiftBoxTimerText", {0, -80}, {200, 50}, "", 34);
     GameObject* openBtn = Hidden(s.Button(corner, "GiftOpenBtn", {0, 20}, {180, 120}));
     Label(s, openBtn, "Open", 40);

@@ -45,7 +45,7 @@ void BuildDoubleReward(engine::SceneBuilder& s, GameObject* panel, GiftBoxScript
 
 void BuildWelcomeGift(engine::SceneBuilder& s, GameObject* canvas, MainSelectionScript& hub) {
     GameObject* open = s.Button(canvas, "WelcomeGiftBtn", {100, 620}, {200, 100}, SceneSprite("gift/button", {200, 100}));
-    Label(s, open, "Gift", 36);
+    Label(s, open, "Gift", 32, {0, -65});  // under the picture
     open->AddComponent<WelcomeGiftButton>();
     auto& pool = s.Object("CoinsManager", canvas)->AddComponent<CoinsManager>();
     pool.maxCoins = 10;

@@ -117,7 +117,7 @@ GameObject* BuildItemOffer(engine::SceneBuilder& s, GameObject* canvas) {
 }
 
 void BuildItemShowcase(engine::SceneBuilder& s, GameObject* canvas, MainItemsControler& controller) {
-    GameObject* open = s.Button(canvas, "ItemsBtn", {-455, 560}, {150, 100});
+    GameObject* open = s.Button(canvas, "ItemsBtn", {-430, 580}, {200, 90});
     Label(s, open, "Items", 34);
     GameObject* panel = Hidden(s.Panel(canvas, "ItemsPanel", {0, 0}, {1000, 1500}));
     open->GetComponent<engine::Button>()->onClick.AddListener(

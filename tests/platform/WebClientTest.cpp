@@ -222,8 +222,8 @@ TEST_F(WebFixture, EveryRedirectIsCheckedLikeTheFirstAddress) {
 }
 
 TEST_F(SecureWeb, RedirectsBetweenHttpsAddressesOfThisMachineAreFollowedUpToFive) {
-    tls.Set("/moved", {"302 Found", "", "Location: " + tls.Url("/names") + "\r\n"});
-    tls.Set("/loop", {"307 Temporary Redirect", "", "Location: " + tls.Url("/loop") + "\r\n"});
+    tls.Set("/moved", {"302 Found", "", true, "Location: " + tls.Url("/names") + "\r\n"});
+    tls.Set("/loop", {"307 Temporary Redirect", "", true, "Location: " + tls.Url("/loop") + "\r\n"});
     platform::WebClient trusting{e, {.loopbackOnly = true, .caFile = tls.caFile().string(), .clock = &e.stopwatch()}};
     auto moved = trusting.Get(tls.Url("/moved"));
     ASSERT_TRUE(FinishOn(trusting, moved));

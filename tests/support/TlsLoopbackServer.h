@@ -4,33 +4,25 @@
 // by path from a table (anything else: 404 "nope"), one connection at a time.
 //   TlsLoopbackServer server({{"/list", {"200 OK", "{...}"}}}, dir / "ca.pem");
 //   WebClient client(e, {.caFile = server.caFile()});  client.Get(server.Url("/list"));
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <string>
-#include <thread>
+
+#include "LoopbackListener.h"
 
 namespace testsupport {
 
 class TlsLoopbackServer {
 public:
-    struct Answer {
-        std::string status;
-        std::string body;
-        std::string extraHeaders;  // whole lines, each ending "\r\n"
-    };
+    using Answer = LoopbackAnswer;
 
     // maxVersion: the newest TLS the server speaks (0: any), to try a client's minimum.
     TlsLoopbackServer(std::map<std::string, Answer> answers, std::filesystem::path caFile, int maxVersion = 0)
@@ -52,25 +44,10 @@ public:
             SSL_CTX_set_max_proto_version(ctx_, maxVersion);
         }
 
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        listen(listener_, 16);
-        socklen_t len = sizeof a;
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        if (pipe(wake_) != 0) wake_[0] = wake_[1] = -1;
-        thread_ = std::thread([this] { Serve(); });
+        listener_.Start([this](int fd) { Accept(fd); });
     }
     ~TlsLoopbackServer() {
-        char c = 0;
-        if (write(wake_[1], &c, 1) != 1) {}
-        thread_.join();
-        close(listener_);
-        close(wake_[0]);
-        close(wake_[1]);
+        listener_.Stop();
         SSL_CTX_free(ctx_);
         X509_free(server_);
         X509_free(ca_);
@@ -81,11 +58,8 @@ public:
     TlsLoopbackServer& operator=(const TlsLoopbackServer&) = delete;
 
     // Answers that need the server's own address (a redirect) are set after it starts.
-    void Set(const std::string& path, Answer answer) {
-        std::lock_guard lock(mutex_);
-        answers_[path] = std::move(answer);
-    }
-    std::string Url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port_) + path; }
+    void Set(const std::string& path, Answer answer) { answers_.Set(path, std::move(answer)); }
+    std::string Url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(listener_.port()) + path; }
     const std::filesystem::path& caFile() const { return caFile_; }
 
 private:
@@ -123,20 +97,12 @@ private:
         return cert;
     }
 
-    void Serve() {
-        for (;;) {
-            pollfd fds[2] = {{listener_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
-            if (poll(fds, 2, -1) < 0 || (fds[1].revents & POLLIN)) return;
-            int fd = accept(listener_, nullptr, nullptr);
-            if (fd < 0) continue;
-            timeval tv{5, 0};
-            setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-            SSL* ssl = SSL_new(ctx_);
-            SSL_set_fd(ssl, fd);
-            if (SSL_accept(ssl) == 1) Reply(ssl);
-            SSL_free(ssl);
-            close(fd);
-        }
+    void Accept(int fd) {
+        SSL* ssl = SSL_new(ctx_);
+        SSL_set_fd(ssl, fd);
+        if (SSL_accept(ssl) == 1) Reply(ssl);
+        SSL_free(ssl);
+        close(fd);
     }
 
     void Reply(SSL* ssl) {
@@ -147,30 +113,19 @@ private:
             if (n <= 0) return;
             request.append(buf, size_t(n));
         }
-        const std::string path = request.size() > 4 ? request.substr(4, request.find(' ', 4) - 4) : "";
-        Answer a{"404 Not Found", "nope"};
-        {
-            std::lock_guard lock(mutex_);
-            if (auto it = answers_.find(path); it != answers_.end()) a = it->second;
-        }
-        const std::string reply = "HTTP/1.1 " + a.status + "\r\n" + a.extraHeaders + "Content-Length: " +
-                                  std::to_string(a.body.size()) + "\r\nConnection: close\r\n\r\n" + a.body;
+        const std::string reply = LoopbackAnswers::Reply(answers_.Lookup(LoopbackAnswers::RequestPath(request)));
         SSL_write(ssl, reply.data(), int(reply.size()));
         SSL_shutdown(ssl);
     }
 
-    std::mutex mutex_;
-    std::map<std::string, Answer> answers_;
+    LoopbackAnswers answers_;
     std::filesystem::path caFile_;
     EVP_PKEY* caKey_ = nullptr;
     EVP_PKEY* serverKey_ = nullptr;
     X509* ca_ = nullptr;
     X509* server_ = nullptr;
     SSL_CTX* ctx_ = nullptr;
-    int listener_ = -1;
-    int port_ = 0;
-    int wake_[2] = {-1, -1};
-    std::thread thread_;
+    LoopbackListener listener_;  // last: its thread stops before the members it reads go
 };
 
 }  // namespace testsupport

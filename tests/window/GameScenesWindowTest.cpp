@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "WindowFixture.h"
+#include "app/window/AdOverlay.h"
 #include "app/window/DrawnLook.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -245,6 +246,23 @@ TEST_F(GameScenesWindowTest, TheDressingScreenNamesItsTabsItemsAndTiers) {
     EXPECT_THAT(label, ::testing::EndsWith(" 1")) << "the first item says its category and number";
     const std::string tier = ReadableText(item->Path() + "/Tier/Label");
     EXPECT_THAT(tier, ::testing::AnyOf("Common", "Hot", "Premium"));
+}
+
+// The bottom banner (full width, 50 dp) lies over the game: nothing to press may sit under it.
+TEST_F(GameScenesWindowTest, TheDressingScreenKeepsItsButtonsClearOfTheBottomBanner) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheContestFromTheHub());
+    ASSERT_NO_FATAL_FAILURE(PlayToTheDressing());
+    ASSERT_NE(OpenFirstCategory(), nullptr);
+    platform::services::AdViewSnapshot banner;
+    banner.widthDp = 0;
+    const float bannerTop = app::AdOverlay::ViewRect(banner, window->letterbox()).h;
+    std::vector<std::string> faults;
+    for (engine::Button* button : e.FindObjectsOfType<engine::Button>(false)) {
+        engine::GameObject* go = button->gameObject();
+        if (!go->activeInHierarchy()) continue;
+        if (app::ScreenRectOf(*go).y0 < bannerTop) faults.push_back(go->Path());
+    }
+    EXPECT_THAT(faults, ::testing::IsEmpty()) << "under the banner's top at " << bannerTop;
 }
 
 TEST_F(GameScenesWindowTest, TheResultsShowWhoWonAndBothTotals) {
