@@ -35,6 +35,8 @@ void BuildMatch(ContestBuild& b, engine::GameObject* controllers);
 // The opponent's avatar, flag, name and search steps on the versus panel's player panels,
 // and the results' waiting-panel spinner and tick.
 void BuildSearchFaces(ContestBuild& b);
+// A description panel's cue, `at` seconds into each showing, for its leave button to show.
+void AddLeaveCue(engine::GameObject& panel, float at);
 // The event's description, the back panel, the bride's entrance and the draggable props.
 void BuildContestExtras(ContestBuild& b);
 // The contest scene's objects; `variant` then adds or changes what its scene differs in

@@ -41,8 +41,17 @@ void FillDescription(ContestBuild& b) {
         card->sprite = SceneSprite("ui/privacy_panel", {900, 1200});
     if (auto* icon = panel->Icon ? panel->Icon->GetComponent<engine::Image>() : nullptr)
         icon->sprite = SceneSprite("versus/event_1", {300, 300});
-    // The panel's leave button takes the player out of the match, as the HUD's does.
-    if (panel->Levebtn) b.s.OnClick(panel->Levebtn.Get(), b.gameManager, "LeaveItFunctionality");
+    if (auto* start = panel->LetsStyleBtn ? panel->LetsStyleBtn->GetComponent<engine::Image>() : nullptr)
+        start->sprite = SceneSprite("ui/panel_btn", {400, 120});
+    if (auto* leave = panel->Levebtn ? panel->Levebtn->GetComponent<engine::Image>() : nullptr)
+        leave->sprite = SceneSprite("ui/leave", {140, 100});
+    // The panel's leave button shows once the card is up and takes the player out of the
+    // match at full speed, as the HUD's does.
+    if (panel->Levebtn) {
+        b.s.OnClick(panel->Levebtn.Get(), *panel, "DisablePop");
+        b.s.OnClick(panel->Levebtn.Get(), b.gameManager, "LeaveItFunctionality");
+    }
+    AddLeaveCue(*panel->gameObject(), 2.4f);  // before the slow hold begins
     GameObject* hud = b.screen.Homebtn ? b.screen.Homebtn->parent() : nullptr;
     if (!hud) return;
     GameObject* info = b.s.Button(hud, "EventInfoBtn", {-300, 520}, {140, 80}, SceneSprite("ui/panel_btn", {140, 80}));
@@ -103,6 +112,12 @@ void BuildDragProps(ContestBuild& b) {
     DragProp(b, canvas, "DragBouquet", {430, 200}, "items/bouqets_03")->AddComponent<DragItems>();
 }
 }  // namespace
+
+void AddLeaveCue(GameObject& panel, float at) {
+    panel.AddComponent<engine::Animator>(std::vector<engine::AnimatorState>{
+        {.name = "DescriptionIn", .length = at, .events = {{at, "LeaveCome"}}},
+    });
+}
 
 void BuildContestExtras(ContestBuild& b) {
     auto* finish = b.gameManager.gameObject()->GetComponent<MatchFinish>();

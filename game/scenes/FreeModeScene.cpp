@@ -88,7 +88,18 @@ void BuildFreeDescription(ContestBuild& b, GameObject* panels, std::string_view 
     p.Levebtn = Hidden(b.s.Button(d, "FreeLevebtn", {400, 800}, {140, 100}));
     Label(b.s, p.Levebtn.Get(), "Leave", 32);
     b.s.OnClick(p.Levebtn.Get(), b.gameManager, "LeaveItFunctionality");
+    AddLeaveCue(*d, 1.5f);
     p.EffectSound = &b.s.Object("DescriptionEffectSound", d)->AddComponent<engine::AudioSource>(engine::AudioClip{"EffectSound", 0.2f});
+}
+
+// The Info button's description, as the free mode plays: no clock to beat.
+void RewordEventDescription(ContestBuild& b, std::string_view title) {
+    auto* panel = b.screen.DescriptionPanel ? b.screen.DescriptionPanel->GetComponent<DesciptionPanelOpen>() : nullptr;
+    if (!panel) return;
+    if (auto* heading = panel->bridelTitle ? panel->bridelTitle->GetComponent<engine::Text>() : nullptr)
+        heading->text = std::string(title);
+    if (auto* words = panel->BridelDescription ? panel->BridelDescription->GetComponent<engine::Text>() : nullptr)
+        words->text = "Dress the bride your way, then submit her look to the judges. The styling waits while you read.";
 }
 
 // The visit's start animation sets the match up while the description is read.
@@ -141,6 +152,7 @@ void BuildScoringBoard(ContestBuild& b, MatchFinish& finish, GameObject* panels)
     b.screen.FailedPanel = board;
 }
 
+// The HUD keeps (430, 520) clear, right under the hidden opponent icon, for the mini-games button.
 void BuildFreeModeScene(engine::SceneBuilder& s, std::string_view levelPrefix, std::string_view title) {
     // These scenes are the free mode whatever led here.
     GameConstants::FreeMode = true;
@@ -152,6 +164,7 @@ void BuildFreeModeScene(engine::SceneBuilder& s, std::string_view levelPrefix, s
         HideContestOnly(b);
         SetNextLevel(b.gameManager, levelPrefix);
         BuildFreeDescription(b, panels, title);
+        RewordEventDescription(b, title);
         BuildStartAnimation(b);
         BuildReviewScoring(b, *finish);
         BuildScoringBoard(b, *finish, panels);
