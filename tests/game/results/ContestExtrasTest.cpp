@@ -255,6 +255,17 @@ TEST(EventDescription, TheInfoButtonSlowsTheMatchUntilLetsStyleAndItsLateSetUpRe
     EXPECT_FLOAT_EQ(f.screen().PointsBarValue, score);
 }
 
+TEST(BrideEntrance, ItsStartHookAfterTheVersusCloseLeavesTheMatchAsSetUp) {
+    ResultsFixture f(7, {}, {}, /*playIntro=*/true);
+    f.SkipVersusIntro();
+    f.Step(0.1);  // set up, the bride shown: her entrance is under way
+    const std::vector<int> drawn = DrawnPoints(f);
+    engine::Log::TakeCaptured();
+    f.Step(1);
+    EXPECT_EQ(f.LogLinesWith("already under way"), 1);
+    EXPECT_EQ(DrawnPoints(f), drawn);
+}
+
 TEST(BackPanel, TheBackKeyAsksAndStayCloses) {
     ResultsFixture f(7);
     f.engine.events().QueueBackKey();
