@@ -85,7 +85,7 @@ void BuildFreeDescription(ContestBuild& b, GameObject* panels, std::string_view 
     p.LetsStyleBtn = b.s.Button(d, "FreeLetsStyleBtn", {0, -500}, {400, 120}, SceneSprite("ui/panel_btn", {400, 120}));
     Label(b.s, p.LetsStyleBtn.Get(), "Let's Style");
     b.s.OnClick(p.LetsStyleBtn.Get(), p, "OnLetsGoBtn");
-    p.Levebtn = Hidden(b.s.Button(d, "FreeLevebtn", {400, 800}, {140, 100}));
+    p.Levebtn = Hidden(b.s.Button(d, "FreeLevebtn", {400, 800}, {140, 100}, SceneSprite("ui/leave", {140, 100})));
     Label(b.s, p.Levebtn.Get(), "Leave", 32);
     b.s.OnClick(p.Levebtn.Get(), b.gameManager, "LeaveItFunctionality");
     AddLeaveCue(*d, 1.5f);
