@@ -307,6 +307,24 @@ void SceneRenderer::DrawToast(const std::string& message) {
     text_.DrawCentred({&toasts_, 0}, message, style, box, 0);
 }
 
+void SceneRenderer::DrawParticles(const engine::Engine& engine) {
+    particles_.Collect(engine);
+    if (particles_.bursts().empty()) return;
+    above_ = list_.ui.size();  // over everything: nothing later covers a spark
+    SetClip(viewport_);
+    clipSet_ = false;
+    for (const Burst& b : particles_.bursts()) {
+        const float half = ParticleBursts::SparkSize(b) * 0.5f * box_.scale;
+        for (int i = 0; i < ParticleBursts::kSparks; ++i) {
+            const Vec2 at = box_.ToWindow(ParticleBursts::SparkAt(b, i));
+            Quad q;
+            q.p[0] = {at.x - half, at.y + half}, q.p[1] = {at.x + half, at.y + half};
+            q.p[2] = {at.x + half, at.y - half}, q.p[3] = {at.x - half, at.y - half};
+            FillQuad(q, b.colour);
+        }
+    }
+}
+
 const engine::Button* SceneRenderer::PressedButton(const PointerHint& pointer) const {
     if (!pointer.held) return nullptr;
     for (auto it = list_.ui.rbegin(); it != list_.ui.rend(); ++it) {
@@ -384,6 +402,7 @@ void SceneRenderer::Draw(engine::Engine& engine, const PointerHint& pointer) {
     }
     clipSet_ = false;
     DrawUi(from, pressed);
+    DrawParticles(engine);
     if (const platform::Device* device = platform::Device::TryCurrent()) {
         toasts_.Update(device->toasts, engine.clocks().unscaledTime);
         if (const std::string* toast = toasts_.Showing()) DrawToast(*toast);

@@ -11,6 +11,7 @@
 #include "app/window/DrawnLook.h"
 #include "app/window/Letterbox.h"
 #include "app/window/Occluders.h"
+#include "app/window/ParticleBursts.h"
 #include "app/window/PictureCache.h"
 #include "app/window/PixelTarget.h"
 #include "app/window/Placeholder.h"
@@ -41,7 +42,8 @@ struct PointerHint {
 // renderer's output with bars around it. Given the window whose surface the software
 // renderer draws on, boxes and upright texts are drawn straight into that surface, and
 // nothing is drawn where a later opaque box will cover it; turned shapes and texts and
-// the buttons' edges go through the renderer.
+// the buttons' edges go through the renderer. Playing particle systems are drawn over it
+// all, as bursts.
 class SceneRenderer {
 public:
     explicit SceneRenderer(SDL_Renderer* renderer, SDL_Window* surfaceWindow = nullptr,
@@ -79,6 +81,7 @@ private:
     void DrawImage(const engine::UiDrawItem& item, const engine::Button* pressed);
     void DrawText(const engine::UiDrawItem& item);
     void DrawToast(const std::string& message);
+    void DrawParticles(const engine::Engine& engine);
     void DrawLabel(const void* owner, const std::string& name, const Quad& q, float alpha);
     void ClipTo(const engine::UiDrawItem& item);
     const engine::Button* PressedButton(const PointerHint& pointer) const;
@@ -104,6 +107,7 @@ private:
     TextPainter text_;
     ToastShelf toasts_;
     engine::DrawList list_;
+    ParticleBursts particles_;
     Letterbox box_;
     SDL_Rect viewport_{};
     const engine::GameObject* clipOwner_ = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/anim/ParticleSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 
@@ -20,7 +21,8 @@ void ParticleSystem::Play() {
         return;
     }
     playing_ = true;
-    endsAt_ = Now() + std::max(0.0f, duration);
+    startedAt_ = Now();
+    endsAt_ = startedAt_ + std::max(0.0f, duration);
 }
 
 void ParticleSystem::Stop() {
@@ -30,6 +32,12 @@ void ParticleSystem::Stop() {
 }
 
 bool ParticleSystem::isPlaying() const { return playing_ && (loop || endsAt_ > Now() + kTimeEpsilon); }
+
+float ParticleSystem::progress() const {
+    if (duration <= 0) return 1;
+    const double gone = (Now() - startedAt_) / double(duration);
+    return float(loop ? gone - std::floor(gone) : std::clamp(gone, 0.0, 1.0));
+}
 
 void ParticleSystem::OnEnable() {
     if (playOnAwake) Play();

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// Draws nothing: it plays for `duration` seconds of game time (unscaled when asked; for
-// ever when looping) and records every request.
+// Plays for `duration` seconds of game time (unscaled when asked; for ever when looping)
+// and records every request. The window draws a playing one as a burst in its start colour.
 class ParticleSystem : public Behaviour {
 public:
     float duration = 1;
@@ -20,6 +20,8 @@ public:
     void Play();  // restarts
     void Stop();
     bool isPlaying() const;
+    // How far the current play has gone through its duration, 0..1 (a loop starts again).
+    float progress() const;
 
     std::vector<PlayRequest> requests;
 
@@ -29,6 +31,7 @@ public:
 private:
     double Now() const;
     bool playing_ = false;
+    double startedAt_ = 0;
     double endsAt_ = 0;
 };
 

@@ -137,13 +137,14 @@ void TweenSystem::Advance() {
 }
 
 void TweenSystem::Step(TweenSlot& s, double scaledDt, double unscaledDt) {
-    if (s.paused) return;
     Object* target = nullptr;
+    // A paused tween ends with its target too, or it would wait for a resume for ever.
     if (s.hasTarget && !(target = s.target.Get())) {
         s.state = TweenState::Done;  // the target died: end silently
         s.onComplete = nullptr;
         return;
     }
+    if (s.paused) return;
     double dt = s.unscaled ? unscaledDt : scaledDt;
     if (!s.started) {
         s.delayLeft -= dt;
@@ -233,6 +234,13 @@ int TweenSystem::SetPaused(TweenLibrary library, const Object* target, bool paus
 int TweenSystem::Count(TweenLibrary library, const Object* target) const {
     return int(std::count_if(order_.begin(), order_.end(),
                              [&](uint32_t i) { return Matches(At(i), library, target); }));
+}
+
+size_t TweenSystem::deadTargetCount() const {
+    return size_t(std::count_if(order_.begin(), order_.end(), [&](uint32_t i) {
+        const TweenSlot& s = At(i);
+        return IsLive(s) && s.hasTarget && !s.target.Get();
+    }));
 }
 
 size_t TweenSystem::activeCount() const {

@@ -37,6 +37,7 @@ public:
     void KillSlot(TweenSlot& slot, bool complete);
 
     size_t activeCount() const;     // neither ended nor killed
+    size_t deadTargetCount() const;  // live ones whose target has died
     size_t slotCapacity() const { return chunks_.size() * kChunk; }
     Engine& engine() { return engine_; }
 

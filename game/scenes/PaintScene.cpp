@@ -1,6 +1,7 @@
 // The scene data of the event scene "Starvane Paint": a painting corner that hosts the
 // touch toys: a boy whose eyes follow the finger, twinkles, a drifting heart, a brush
-// that bursts where the finger lands, a palette, two sliders and a hold-to-fill bar.
+// that bursts where the finger lands, a palette, two sliders, a hold-to-fill bar, a help
+// panel and a bar of stars to fill.
 #include <string>
 
 #include "engine/SceneBuilder.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "game/frontend/EffectPulses.h"
+#include "game/frontend/ChildShuffle.h"
 #include "game/frontend/EffectSlides.h"
 #include "game/frontend/FrontSwitches.h"
 #include "game/frontend/PaintToys.h"
@@ -18,6 +20,7 @@
 #include "game/frontend/TouchSparkle.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/HubEventLocks.h"
+#include "game/scenes/PaintBuild.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
 
@@ -55,11 +58,12 @@ GameObject* Sprite(engine::SceneBuilder& s, GameObject* parent, std::string name
 GameObject* BuildWorld(engine::SceneBuilder& s) {
     GameObject* camera = s.Camera("Main Camera", 960, {540, 960, -10});
     GameObject* boy = Sprite(s, camera, "PaintBoy", {0, 250, 10}, "paint/boy", {400, 500});
-    for (auto [name, x] : {std::pair{"LeftLens", -70.0f}, std::pair{"RightLens", 70.0f}}) {
-        GameObject* lens = Sprite(s, boy, name, {x, 120, 0}, "paint/lens", {50, 50}, 2);
+    // The lenses are the boy's pupils, on his eyes; the lids close over both.
+    for (auto [name, x] : {std::pair{"LeftLens", -28.0f}, std::pair{"RightLens", 28.0f}}) {
+        GameObject* lens = Sprite(s, boy, name, {x, 32, 0}, "paint/lens", {26, 26}, 2);
         lens->AddComponent<DummEye>();
     }
-    GameObject* lids = Sprite(s, boy, "EyeLids", {0, 120, 0}, "paint/eyelids", {220, 70}, 3);
+    GameObject* lids = Sprite(s, boy, "EyeLids", {0, 32, 0}, "paint/eyelids", {96, 32}, 3);
     lids->GetComponent<engine::SpriteRenderer>()->SetEnabled(false);
     lids->AddComponent<DummEyeBlinkBoy>();
     for (int i = 0; i < 3; ++i) {
@@ -81,13 +85,14 @@ GameObject* BuildWorld(engine::SceneBuilder& s) {
 void BuildPalette(engine::SceneBuilder& s, GameObject* canvas, GameObject* brush) {
     GameObject* palette = s.Grid(canvas, "Palette", {-4.825f, -293.1554f}, {900, 140}, {130, 130}, {15, 0}, 6);
     palette->AddComponent<GridMove>();
+    palette->AddComponent<ShafilContentRandomze>();
     palette->AddComponent<ScrollingImages>();
     for (const Swatch& w : kSwatches) {
         GameObject* swatch = s.Button(palette, w.name, {0, 0}, {130, 130});
         swatch->GetComponent<engine::Image>()->color = w.shown;
         s.OnClick(swatch, *brush->GetComponent<particle_ss>(), "ColorChange", std::string(w.colour));
     }
-    GameObject* arrow = s.Image(canvas, "PaletteArrow", {0, -140}, {90, 90}, SceneSprite("ui/arrow_down", {90, 90}));
+    GameObject* arrow = s.Image(canvas, "PaletteArrow", {0, -178}, {70, 70}, SceneSprite("ui/arrow_down", {70, 70}));
     arrow->GetComponent<engine::Image>()->raycastTarget = false;
     arrow->AddComponent<DownArrowEffect>();
     GameObject* close = s.Button(canvas, "PaletteCloseBtn", {440, -190}, {110, 80});
@@ -100,13 +105,14 @@ void BuildPalette(engine::SceneBuilder& s, GameObject* canvas, GameObject* brush
 }
 
 void BuildSliders(engine::SceneBuilder& s, GameObject* canvas) {
-    GameObject* shade = s.Slider(canvas, "ShadeSlider", {-250, -480}, {420, 50});
+    // Either side of the finish button, which sits between them.
+    GameObject* shade = s.Slider(canvas, "ShadeSlider", {-340, -480}, {300, 50});
     auto& shadeToy = shade->AddComponent<Salider>();
     shadeToy.tempslider = shade->GetComponent<engine::Slider>();
-    GameObject* mask = s.Image(canvas, "ShadeMask", {-250, -410}, {420, 40}, SceneSprite("paint/shade", {420, 40}));
+    GameObject* mask = s.Image(canvas, "ShadeMask", {-340, -415}, {300, 40}, SceneSprite("paint/shade", {300, 40}));
     mask->GetComponent<engine::Image>()->raycastTarget = false;
     shadeToy.MaskFillValue = mask->GetComponent<engine::Image>();
-    GameObject* turn = s.Slider(canvas, "TurnSlider", {250, -480}, {420, 50});
+    GameObject* turn = s.Slider(canvas, "TurnSlider", {340, -480}, {300, 50});
     turn->AddComponent<Rotation_WithMousePose>().slid = turn->GetComponent<engine::Slider>();
 }
 
@@ -139,6 +145,8 @@ void BuildPaintScene(engine::SceneBuilder& s) {
     GameObject* tip = s.Text(canvas, "PaintTip", {0, 700}, {900, 80}, "Touch anywhere to paint");
     tip->AddComponent<hidepanle>().time = 3;
     BuildPaintFinish(s, canvas);
+    BuildHelpPanel(s, canvas);
+    BuildStarCanvas(s);
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@
 #include "game/frontend/MainSelectionScript.h"
 #include "game/frontend/IdleGrid.h"
 #include "game/frontend/PerformanceHandler.h"
+#include "game/frontend/StarBar.h"
 #include "game/monetization/MonetizationPreferences.h"
 #include "game/monetization/MonetizationReset.h"
 #include "game/monetization/ads/AdsManager.h"
@@ -65,6 +66,7 @@ protected:
         LevelLock::callBackObject = {};
         StillMovingGrid::Is_Play = true;
         PaintFinishButton::usedThisRun = false;
+        star_gotopos::counter = -1;
         CoinsGenerator::isCoins = CoinsGenerator::isCoins1 = CoinsGenerator::isDiamonds = CoinsGenerator::isDiamonds1 =
             false;
         MainSelectionScript::EventCount = 0;
