@@ -35,7 +35,10 @@ Json LookJson(const engine::GameObject& object) {
                      {"scale", Vec(object.lossyScale())},
                      {"rotationZ", object.rotationZ()}};
     if (auto* image = object.GetComponent<engine::Image>())
-        look["image"] = {{"enabled", image->enabled()}, {"color", Rgba(image->color)}, {"fill", image->fillAmount()}};
+        look["image"] = {{"enabled", image->enabled()},
+                         {"color", Rgba(image->color)},
+                         {"fill", image->fillAmount()},
+                         {"sprite", image->sprite.name}};
     if (auto* sprite = object.GetComponent<engine::SpriteRenderer>())
         look["renderer"] = {{"enabled", sprite->enabled()}, {"color", Rgba(sprite->color)}};
     if (auto* animator = object.GetComponent<engine::Animator>())

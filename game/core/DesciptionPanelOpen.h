@@ -2,6 +2,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/RequiredRef.h"
 #include "engine/anim/AudioSource.h"
 
 namespace game {
@@ -19,6 +20,10 @@ public:
     void DisablePop();
     void LeaveCome();
 
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"Levebtn", Levebtn}, {"Icon", Icon}, {"bridelTitle", bridelTitle}, {"BridelDescription", BridelDescription},
+                {"bg", bg}, {"LetsStyleBtn", LetsStyleBtn}};
+    }
     const engine::MethodTable& Methods() const override;
 
 private:
@@ -37,6 +42,10 @@ public:
     void OnLetsGoBtn();
     void LeaveCome();
 
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"Levebtn", Levebtn}, {"Icon", Icon}, {"bridelTitle", bridelTitle}, {"BridelDescription", BridelDescription},
+                {"bg", bg}, {"LetsStyleBtn", LetsStyleBtn}, {"EffectSound", EffectSound}};
+    }
     const engine::MethodTable& Methods() const override;
 };
 

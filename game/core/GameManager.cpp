@@ -77,7 +77,14 @@ void GameManager::Start() {
 void GameManager::OnApplicationQuit() { ReportMultiPlayer(GameAppmatricadata::levelState::LevelQuit); }
 
 void GameManager::DescriptionCross() {
-    if (GameConstants::FreeMode) FirstTimeSpawnDressUp();
+    // The description's delayed call and the start animation set the match up only until the
+    // dressing has begun: a later run would redraw the points of items already worn.
+    if (dressingBegun_ && !TimeStart)
+        return engine::Log::Debug("The match is already under way: its set-up is not run again");
+    if (GameConstants::FreeMode) {
+        FirstTimeSpawnDressUp();
+        dressingBegun_ = true;  // no clocks in the free mode: its first set-up starts the dressing
+    }
     SettingUpScene();
     StartCoroutine(ShowSceneTransitonTime());
     if (CloseSound) CloseSound->Play();
@@ -137,6 +144,7 @@ void GameManager::ShowSceneTransitions() {
     if (uIControler) uIControler->ShowUI();
     if (!TimeStart) return;
     // Only the versus close sets TimeStart: the clocks start once per match.
+    dressingBegun_ = clocksStarted_ = true;
     FirstTimeSpawnDressUp();
     TimeMechanismOfOpponent();
     StartCoroutine(TimerStart());

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/RequiredRef.h"
 #include "engine/anim/AudioSource.h"
 #include "engine/ui/Image.h"
 
@@ -156,12 +157,26 @@ public:
     static engine::Vec3 fetchis_old_position() { return is_old_position; }
     static void Setfetchis_old_position(engine::Vec3 p) { is_old_position = p; }
 
+    engine::RequiredRefList RequiredRefs() const override {
+        return {{"uIControler", uIControler},     {"dressUpManager", dressUpManager},
+                {"otherChareterData", otherChareterData}, {"TimerFillBar", TimerFillBar},
+                {"MainCharacter", MainCharacter}, {"DressUpObj", DressUpObj},
+                {"UndressedPanel", UndressedPanel}, {"FailedPanelOfMulti", FailedPanelOfMulti},
+                {"ExitPanelBackBtn", ExitPanelBackBtn}, {"CloseSound", CloseSound},
+                {"CompletionSound", CompletionSound}, {"SoundsArray", SoundsArray},
+                {"TaskArray", TaskArray}};
+    }
     const engine::MethodTable& Methods() const override;
 
 private:
     // A way out has been taken: later presses of any exit do nothing (one report, one load).
     bool leaving_ = false;
     bool StartLeaving();
+    // The set-up that starts the dressing has run (the versus close's, or the free mode's first).
+    bool dressingBegun_ = false;
+    // The versus close started both clocks: there is an opponent to wait for.
+    bool clocksStarted_ = false;
+    void SubmitFreeMode();
 
     engine::Routine ShowSceneTransitonTime();
     engine::Routine showDescriptionCross();

@@ -301,7 +301,10 @@ void MatchFinish::ShowBackPanel() {
 }
 
 void MatchFinish::ShowSamiGrid() {
-    if (UIControler* ui = ScreenOf(gameManager.Get())) ui->ShowSamiGrid();
+    GameManager* gm = gameManager.Get();
+    // A free-mode zoom that ends after the scoring has begun must not reopen the review.
+    if (GameConstants::FreeMode && gm && gm->SubmitTrue) return;
+    if (UIControler* ui = ScreenOf(gm)) ui->ShowSamiGrid();
 }
 
 void MatchFinish::AnimateBackScreen() {

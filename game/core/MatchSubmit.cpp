@@ -42,6 +42,7 @@ bool GameManager::IsDressedAfterTime() const {
 }
 
 void GameManager::Submitbtnclick() {
+    if (GameConstants::FreeMode && !clocksStarted_) return SubmitFreeMode();
     SoundsPlay();
     if (uIControler) {
         Show(uIControler->submitBtn, false);
@@ -57,6 +58,21 @@ void GameManager::Submitbtnclick() {
         return;
     }
     SubmitPanelActive();
+}
+
+// A free-mode match without the versus intro has no clock and no opponent to wait for: a
+// dressed bride goes to the review bar, whose confirm leads to the scoring board.
+void GameManager::SubmitFreeMode() {
+    SoundsPlay();
+    if (!uIControler) return;
+    UIControler& ui = *uIControler;
+    Show(ui.submitBtn, false);
+    ui.HideReviewBar();
+    Show(ui.CoinsPanel, false);
+    if (!IsDressedForSubmit()) return Show(UndressedPanel, true);
+    Undressed = false;
+    ui.AnimateBackScreen();
+    ui.PreviewBarShow();
 }
 
 void GameManager::ClearSubmit() {

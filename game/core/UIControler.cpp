@@ -585,6 +585,8 @@ engine::RequiredRefList UIControler::RequiredRefs() const {
         {"CoinsBarNeedMoreCoinsPanel", CoinsBarNeedMoreCoinsPanel},
         {"ReviewActionCanvas", ReviewActionCanvas},
         {"ReviewActionBar", ReviewActionBar},
+        {"DescriptionPanel", DescriptionPanel},
+        {"BackPanel", BackPanel},
     };
 }
 

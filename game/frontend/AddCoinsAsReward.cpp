@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/GameConstants.h"
 #include "game/core/StoredKeys.h"
@@ -17,6 +18,7 @@ void AddCoinsAsReward::ShowTotal() {
 }
 
 void AddCoinsAsReward::OnEnable() {
+    doubled_ = false;
     const std::string total = TwoDigits(engine::Prefs::GetInt(keys::TotalCoins));
     if (CoinsBarCoinText) CoinsBarCoinText->text = total;
     if (RewardPanelCoins) RewardPanelCoins->text = total;
@@ -32,6 +34,9 @@ void AddCoinsAsReward::CoinsAdd() { Grant(kGrant, 0.1); }
 void AddCoinsAsReward::CoinsAddOnMainMenu() { Grant(kGrant, 0.1); }
 
 void AddCoinsAsReward::DoubleREward() {
+    // One double per showing: a second reward event of the same video pays nothing.
+    if (doubled_) return engine::Log::Warning("The score was doubled already; the reward is ignored");
+    doubled_ = true;
     const int doubled = 2 * GameConstants::Scoring;
     AddToIntKey(keys::TotalCoins, doubled);
     if (txt) txt->text = std::to_string(doubled);

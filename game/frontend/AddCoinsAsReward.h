@@ -35,6 +35,7 @@ public:
 
 private:
     void Grant(int coins, double refreshAfter);
+    bool doubled_ = false;
     void ShowTotal();
 };
 

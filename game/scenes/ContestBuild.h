@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,13 @@ void BuildMatch(ContestBuild& b, engine::GameObject* controllers);
 // The opponent's avatar, flag, name and search steps on the versus panel's player panels,
 // and the results' waiting-panel spinner and tick.
 void BuildSearchFaces(ContestBuild& b);
+// A description panel's cue, `at` seconds into each showing, for its leave button to show.
+void AddLeaveCue(engine::GameObject& panel, float at);
+// The event's description, the back panel, the bride's entrance and the draggable props.
+void BuildContestExtras(ContestBuild& b);
+// The contest scene's objects; `variant` then adds or changes what its scene differs in
+// (the free-mode contests).
+void BuildContestSceneParts(engine::SceneBuilder& s, const std::function<void(ContestBuild&)>& variant);
 
 // Where a layer of a bride's figure sits and how large its pictures are; the opponent's
 // figure is laid out as the player's.

@@ -20,8 +20,6 @@
 #include "game/core/firebasecall.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/SceneLabels.h"
-#include "game/scenes/VideoButtons.h"
-#include "game/frontend/AddCoinsAsReward.h"
 
 namespace game {
 
@@ -121,12 +119,6 @@ void BuildMatchPanels(ContestBuild& b, GameObject* panels) {
     PanelButton(b, failed, "FailedLeaveBtn", {0, -150}, "GoToMultiEventsSelection", false, "Leave");
     gm.FailedPanelOfMulti = failed;
     ui.FailedPanel = failed;
-    // The free mode's scoring board: its score paid twice for a video.
-    auto& doubled = failed->AddComponent<AddCoinsAsReward>();
-    doubled.txt = TextOf(b.s.Text(failed, "DoubleRewardCoinsText", {0, -20}, {400, 60}, ""));
-    GameObject* twice = b.s.Button(failed, "FreeModeDoubleRewardBtn", {0, -320}, {460, 110});
-    Label(b.s, twice, "Video: double coins", 34);
-    BindRewardedVideo(b.s, twice, doubled, "FreeMode_DoubleReward_Ad", "DoubleREward");
 
     GameObject* afterTime = Hidden(b.s, panels, "FailedPopUpAfterTime");
     b.s.Text(afterTime, "FailedAfterTimeText", {0, 150}, {800, 120}, "The bride was not dressed in time");
@@ -139,6 +131,7 @@ void BuildMatchPanels(ContestBuild& b, GameObject* panels) {
     GameObject* name = b.s.Text(timesUp, "OponentNameOnTimesUpPanel", {0, 300}, {600, 60}, "");
     ui.OponentNameOnTimesUpPanel = TextOf(name);
 
+    b.s.Text(ui.NeedMoreCoinsPanel.Get(), "NeedMoreCoinsText", {0, 150}, {800, 120}, "Not enough coins");
     PanelButton(b, ui.NeedMoreCoinsPanel.Get(), "NeedMoreCoinsCloseBtn", {0, -300}, "HideNeedMoreCoinsPanel", false, "Close");
 }
 

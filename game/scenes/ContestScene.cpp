@@ -213,6 +213,14 @@ engine::Animator& AddInOutAnimator(GameObject& go, std::string in, std::string o
 }
 
 void BuildContestScene(engine::SceneBuilder& s) {
+    BuildContestSceneParts(s, [](ContestBuild& b) {
+        // The match's finish switches the chest panel on, and with it the reward panel inside.
+        GameObject* chest = b.screen.CanvasChestPanle.Get();
+        if (GameObject* reward = chest ? chest->Find("RewardPanel") : nullptr) reward->SetActive(true);
+    });
+}
+
+void BuildContestSceneParts(engine::SceneBuilder& s, const std::function<void(ContestBuild&)>& variant) {
     GameObject* controllers = s.Object("Controllers");
     auto& gameManager = s.Object("GameManager", controllers)->AddComponent<GameManager>();
     auto& screen = s.Object("UIControler", controllers)->AddComponent<UIControler>();
@@ -243,13 +251,15 @@ void BuildContestScene(engine::SceneBuilder& s) {
     BuildContestFlights(b, s.engine.Find("CanvasHud"));
     // The game's own privacy panel, over the match until it is accepted once.
     BuildPrivacyPanel(s);
-    // The match's finish switches the chest panel on, and with it the reward panel inside.
-    BuildRewardPanel(s, screen.CanvasChestPanle.Get())->SetActive(true);
+    // The reward panel waits in the chest panel; the contest switches it on.
+    BuildRewardPanel(s, screen.CanvasChestPanle.Get());
 
     auto& makeUpMover = screen.MakeUpScroller->AddComponent<MakeUpContentMovement>();
     makeUpMover.ContentPos = {0, 0, 0};
     auto& dressMover = screen.DressUpScroller->AddComponent<DressUpContentMovementScript>();
     dressMover.ContentPos = {{0, 0, 0}, {0, 40, 0}};
+    BuildContestExtras(b);
+    if (variant) variant(b);
     PlaceContestEffects(s);
 }
 

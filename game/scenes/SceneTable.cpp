@@ -30,8 +30,8 @@ constexpr std::array kScenes{
     SceneEntry{"BouquetDecoration", 12, BuildBouquetScene},
     SceneEntry{"Cakedecoration", 13, BuildCakeScene},
     SceneEntry{"MainSelection", 14, BuildMainSelectionScene},
-    SceneEntry{"Starvane", 15, BuildPlaceholderScene},
-    SceneEntry{"Multi-Starvane", 16, BuildPlaceholderScene},
+    SceneEntry{"Starvane", 15, BuildStarvaneScene},
+    SceneEntry{"Multi-Starvane", 16, BuildMultiStarvaneScene},
     SceneEntry{"TestAds", 17, BuildTestAdsScene},
 };
 }  // namespace

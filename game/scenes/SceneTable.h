@@ -40,6 +40,9 @@ void BuildPlaceholderScene(engine::SceneBuilder& s);
 // "Invitation card": the invitation card game; "BookSelection": its level selection.
 void BuildInvitationScene(engine::SceneBuilder& s);
 void BuildBookSelectionScene(engine::SceneBuilder& s);
+// The older free-mode contests, built from the contest scene.
+void BuildStarvaneScene(engine::SceneBuilder& s);
+void BuildMultiStarvaneScene(engine::SceneBuilder& s);
 void BuildPaintScene(engine::SceneBuilder& s);  // "Starvane Paint"
 void BuildTitleMenuScene(engine::SceneBuilder& s);
 void BuildMainSelectionOrlenScene(engine::SceneBuilder& s);

@@ -218,7 +218,7 @@ const std::string kWon = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":"i
 const std::string kNoWin = R"({"ok":true,"cmd":"prefs","key":"TotalWins","type":null,"value":null})";
 
 std::string ScriptName(const ::testing::TestParamInfo<MatchScript>& info) {
-    static const char* const names[] = {"OneMatch", "ExtraTime", "RewardRoad", "Effects", "EventUnlock", "GiftBoxes", "Profile", "TitleMenu", "Items"};
+    static const char* const names[] = {"OneMatch", "ExtraTime", "RewardRoad", "Effects", "EventUnlock", "GiftBoxes", "Profile", "TitleMenu", "Items", "FreeMode"};
     return names[info.index];
 }
 
@@ -240,21 +240,28 @@ INSTANTIATE_TEST_SUITE_P(Scripts, MatchScripts,
                                                         R"("text":"0")", R"("scene":"Invitation card")"}},
                                            MatchScript{"gift_boxes.txt",
                                                        {R"("key":"TotalCoins","type":"int","value":1000)",
+                                                        R"("key":"TotalDiamond","type":"int","value":100)",
                                                         R"("key":"TotalDiamond","type":"int","value":200)",
                                                         R"("key":"StarvaneLevel","type":"int","value":1)",
-                                                        R"("scene":"Starvane")"}},
+                                                        R"("scene":"Starvane")", R"("text":"The judges' score")"}},
                                            MatchScript{"profile.txt",
                                                        {R"("text":"Player_1")", R"("text":"Immature")", R"("text":"Anna")",
                                                         R"("key":"MyId","type":"string","value":"Anna")",
-                                                        R"("key":"PicNo","type":"int","value":2)",
-                                                        R"("key":"PicNo","type":"int","value":1)"}},
+                                                        R"("key":"profileNo","type":"int","value":2)",
+                                                        R"("key":"PicNo","type":"int","value":2)", R"("sprite":"profile/pic_2")",
+                                                        R"("key":"PicNo","type":"int","value":1)", R"("sprite":"profile/pic_1")"}},
                                            MatchScript{"title_menu.txt",
                                                        {R"("scene":"MainMenuOrlen")", R"("scene":"MainSelectionOrlen")", R"("scene":"Starvane")",
                                                         R"("scene":"Multi-Starvane")"}},
                                            MatchScript{"items.txt",
                                                        {R"("text":"66")", R"("key":"fillAmount","type":"float","value":0.99)",
                                                         R"("key":"LevelStatus","type":"int","value":1)",
-                                                        R"("key":"LevelStatus","type":"int","value":10)"}}),
+                                                        R"("key":"LevelStatus","type":"int","value":10)"}},
+                                           MatchScript{"free_mode.txt",
+                                                       {R"("scene":"Starvane")", R"("key":"FreeLevel2","type":"int","value":1)",
+                                                        R"("text":"The judges' score")",
+                                                        R"("key":"TotalFreeModeRatings","type":"int","value":10)",
+                                                        R"("scene":"MainSelection")"}}),
                          ScriptName);
 
 // Three won matches from a first launch at the hub, the hunt their third key opens, and back.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,92 @@ TEST(OpponentOutfit, ASlotWithTooFewShapesKeepsItsLookAndPointsAndSaysSo) {
         EXPECT_TRUE(
             engine::Log::Contains(fmt::format("Opponent slot {} has {} shapes", slot, shapes), engine::LogLevel::Error));
     }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+std::vector<int> DrawnPoints(ResultsFixture& f) {
+    std::vector<int> all;
+    for (const Grids& g : f.screen().AllGridBtns) all.insert(all.end(), g.GivenImagePoints.begin(), g.GivenImagePoints.end());
+    return all;
+}
+
+TEST(EventDescription, TheInfoButtonSlowsTheMatchUntilLetsStyleAndItsLateSetUpRedrawsNothing) {
+    ResultsFixture f(7);
+    GameManager& gm = f.gameManager();
+    f.TapItem(myDress(GameConstants::SceneSeq), 1);
+    const std::vector<int> drawn = DrawnPoints(f);
+    const float score = f.screen().PointsBarValue;
+    f.Tap("EventInfoBtn");
+    ASSERT_TRUE(f.screen().DescriptionPanel->activeSelf());
+    f.Step(2.6);  // the opening chain: five steps of half a second
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.01f);
+    const int second = gm.second, minute = gm.minute;
+    f.Step(10);  // a tenth of a game second
+    EXPECT_EQ(gm.second, second);
+    EXPECT_EQ(gm.minute, minute);
+    f.Tap("LetsStyleBtn");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    f.Step(1.1);
+    EXPECT_FALSE(f.screen().DescriptionPanel->activeSelf());
+    // The first opening asked for a set-up 5 s later: with the dressing under way it is let pass.
+    engine::Log::TakeCaptured();
+    f.Step(4.5);
+    EXPECT_GE(f.LogLinesWith("already under way"), 1);
+    EXPECT_EQ(DrawnPoints(f), drawn);
+    EXPECT_FLOAT_EQ(f.screen().PointsBarValue, score);
+}
+
+TEST(BrideEntrance, ItsStartHookAfterTheVersusCloseLeavesTheMatchAsSetUp) {
+    ResultsFixture f(7, {}, {}, /*playIntro=*/true);
+    f.SkipVersusIntro();
+    f.Step(0.1);  // set up, the bride shown: her entrance is under way
+    const std::vector<int> drawn = DrawnPoints(f);
+    engine::Log::TakeCaptured();
+    f.Step(1);
+    EXPECT_EQ(f.LogLinesWith("already under way"), 1);
+    EXPECT_EQ(DrawnPoints(f), drawn);
+}
+
+TEST(BackPanel, TheBackKeyAsksAndStayCloses) {
+    ResultsFixture f(7);
+    f.engine.events().QueueBackKey();
+    f.engine.Step();
+    ASSERT_TRUE(f.screen().BackPanel->activeSelf());
+    f.Tap("BackPanelStayBtn");
+    EXPECT_FALSE(f.screen().BackPanel->activeSelf());
+    EXPECT_EQ(f.engine.scenes().activeSceneName(), std::string(kContestSceneName));
+}
+
+TEST(ScenePropDrag, TheBouquetSpringsBackAndTheVeilJoinsTheBride) {
+    ResultsFixture f(7);
+    auto& ev = f.engine.events();
+    engine::GameObject* bouquet = f.engine.Find("DragBouquet");
+    engine::GameObject* veil = f.engine.Find("DragVeil");
+    ASSERT_TRUE(bouquet && veil);
+    const engine::Vec3 start = bouquet->position();
+    const engine::Vec2 at = ev.ScreenPositionOf(*bouquet);
+    ev.QueuePointerDown(at);
+    ev.QueuePointerMove(at + engine::Vec2{-200, 150});
+    f.engine.Step();
+    EXPECT_GT(std::abs(bouquet->position().x - start.x), 50.0f) << "the bouquet follows the pointer";
+    ev.QueuePointerUp(at + engine::Vec2{-200, 150});
+    f.engine.Step();
+    f.Step(1.1);
+    EXPECT_NEAR(bouquet->position().x, start.x + 6, 1e-3);
+    EXPECT_NEAR(bouquet->position().y, start.y, 1e-3);
+
+    const engine::Vec2 veilAt = ev.ScreenPositionOf(*veil);
+    ev.QueuePointerDown(veilAt);
+    ev.QueuePointerMove(veilAt + engine::Vec2{300, 0});
+    ev.QueuePointerUp(veilAt + engine::Vec2{300, 0});
+    f.engine.Step();
+    EXPECT_EQ(veil->parent(), f.gameManager().DressUpObj.Get());
+    EXPECT_FALSE(veil->GetComponent<DragScript>()->isMouseDown);
 }
 
 }  // namespace
