@@ -19,6 +19,7 @@
 #include "game/frontend/AddCoinsAsReward.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/HubEventLocks.h"
+#include "game/scenes/MiniPlayButton.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/VideoButtons.h"
 
@@ -152,7 +153,7 @@ void BuildScoringBoard(ContestBuild& b, MatchFinish& finish, GameObject* panels)
     b.screen.FailedPanel = board;
 }
 
-// The HUD keeps (430, 520) clear, right under the hidden opponent icon, for the mini-games button.
+// The mini-games button stands at (430, 520) on the HUD, where the hidden opponent icon was.
 void BuildFreeModeScene(engine::SceneBuilder& s, std::string_view levelPrefix, std::string_view title) {
     // These scenes are the free mode whatever led here.
     GameConstants::FreeMode = true;
@@ -170,6 +171,8 @@ void BuildFreeModeScene(engine::SceneBuilder& s, std::string_view levelPrefix, s
         BuildScoringBoard(b, *finish, panels);
         // The board's continue switches the chest canvas on: the gift box opens inside.
         BuildGiftBoxPanel(s, chest)->SetActive(true);
+        if (GameObject* hud = s.engine.Find("CanvasHud")) PlaceMiniPlayButton(s, hud, {430, 520});
+        else engine::Log::Error("The free-mode scene lacks the contest's HUD");
     });
 }
 }  // namespace
