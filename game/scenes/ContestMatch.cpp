@@ -179,19 +179,19 @@ void BuildSearchFaces(ContestBuild& b) {
     otherBg->SetAsFirstSibling();  // the card's picture, under its bar and name
     ui.OtherBackbgImage = otherBg->GetComponent<engine::Image>();
     for (int i = 0; i < 8; ++i) ui.OtherBackbg.push_back(SceneSprite("versus/other_bg_" + std::to_string(i), {360, 480}));
-    ui.Icon = s.Image(other, "Icon", {0, 60}, {220, 220}, SceneSprite("avatars/unknown", {220, 220}))->GetComponent<engine::Image>();
-    ui.countryIcon = s.Image(other, "countryIcon", {120, -40}, {60, 40}, SceneSprite("flags/unknown", {60, 40}))->GetComponent<engine::Image>();
+    ui.Icon = s.Image(other, "Icon", {0, 35}, {220, 220}, SceneSprite("avatars/unknown", {220, 220}))->GetComponent<engine::Image>();
+    ui.countryIcon = s.Image(other, "countryIcon", {120, -65}, {60, 40}, SceneSprite("flags/unknown", {60, 40}))->GetComponent<engine::Image>();
     ui.Id = TextOf(s.Text(other, "Id", {0, -150}, {340, 60}, ""));
     GameObject* connecting = s.Object("Connecting", other, {0, 200, 0});
     ui.Connecting = TextOf(s.Text(connecting, "ConnectingText", {0, 0}, {340, 60}, "Connecting"));
     const char* steps[] = {"Searching...", "Found", "Connected"};
     engine::Ref<GameObject>* children[] = {&ui.ConnectingChild_0, &ui.ConnectingChild_1, &ui.ConnectingChild_2};
     for (int i = 0; i < 3; ++i) {
-        GameObject* step = s.Text(connecting, "ConnectingChild_" + std::to_string(i), {0, -50}, {340, 50}, steps[i], 30);
+        GameObject* step = s.Text(connecting, "ConnectingChild_" + std::to_string(i), {0, -40}, {340, 50}, steps[i], 30);
         step->SetActive(i == 1);
         *children[i] = step;
     }
-    ui.LoadingAnim = Spinner(s, other, "LoadingAnim", {0, 60});
+    ui.LoadingAnim = Spinner(s, other, "LoadingAnim", {0, 35});
     ui.MyDefaultPhoto = s.Image(mine, "MyDefaultPhoto", {0, 60}, {220, 220}, SceneSprite("avatars/default", {220, 220}))->GetComponent<engine::Image>();
     ui.MyPhoto = s.Image(mine, "MyPhoto", {0, 60}, {220, 220}, ui.MyProfilePhotos.front())->GetComponent<engine::Image>();
 }

@@ -152,7 +152,7 @@ void BuildVersus(ContestBuild& b) {
         intro.VideoBtns[size_t(i)] = s.Button(card, fmt::format("VideoBtn{}", i + 1), {0, -110}, {180, 60}, SceneSprite("ui/video_button", {180, 60}));
         Label(s, intro.VideoBtns[size_t(i)].Get(), "Video", 30);
     }
-    GameObject* start = Hidden(s.Button(panel, "startBtn", {0, -800}, {400, 120}, SceneSprite("versus/start", {400, 120})));
+    GameObject* start = Hidden(s.Button(panel, "startBtn", {0, -690}, {400, 120}, SceneSprite("versus/start", {400, 120})));
     Label(s, start, "Start");
     start->SetLocalScale({0, 0, 1});
     s.OnClick(start, verses, "CloseTheVerses");

@@ -177,11 +177,18 @@ TEST_F(LevelSelection, TheMiniGamesButtonRecordsItsHubAndOpensTheSelection) {
         GameConstants::isTimerRunning = true;
         Load(c.from);
         engine::GameObject* button = engine().Find("miniPlaybtn");
-        if (!button) {  // the older styling screens get theirs with their own scenes
-            engine::SceneBuilder s(engine());
-            button = PlaceMiniPlayButton(s, s.Canvas("MiniCanvas", 50), {0, 0});
-        }
+        ASSERT_NE(button, nullptr);
         Frames(1);
+        // The contests ask for the game's own privacy consent first.
+        if (engine::GameObject* accept = engine().Find("AcceptPolicyBtn"); accept && accept->activeInHierarchy()) {
+            Tap(accept->Path());
+            Frames(1);
+        }
+        // The free-mode description closes itself before the HUD takes presses.
+        for (int i = 0; i < 2000 && engine().Find("DescriptionFreeModePanel") &&
+                        engine().Find("DescriptionFreeModePanel")->activeInHierarchy();
+             ++i)
+            Frames(1);
         Tap(button->Path());
         EXPECT_FALSE(GameConstants::isTimerRunning);
         EXPECT_EQ(GameConstants::FromWhichScene, c.origin);
