@@ -230,10 +230,8 @@ void BuildCakeScene(engine::SceneBuilder& s) {
     BuildServices(s, game);
     BuildEffects(s, canvas, game);
 
-    GameObject* coinBar = s.Image(canvas, "CoinBar", {300, 860}, {300, 100}, SceneSprite("ui/coin_bar", {300, 100}));
+    GameObject* coinBar = BuildCoinBar(s, canvas, "CoinBar", {300, 860}, "CoinsText", game.CoinsText);
     NoPresses(coinBar);
-    s.Text(coinBar, "CoinsWords", {-80, 0}, {120, 60}, "Coins", 32);
-    game.CoinsText = s.Text(coinBar, "CoinsText", {60, 0}, {160, 70}, "0", 44)->GetComponent<engine::Text>();
     game.GamesDetector->GetComponent<CoinsGeneratorCustom>()->parent = coinBar;  // the coins land about the bar
     BuildPaintingHints(s, canvas, game);
 

@@ -98,4 +98,12 @@ GameObject* BuildDecorationExit(engine::SceneBuilder& s, GameObject* canvas, Dec
     return panel;
 }
 
+GameObject* BuildCoinBar(engine::SceneBuilder& s, GameObject* parent, const char* name, engine::Vec2 position,
+                        const char* countName, engine::Ref<engine::Text>& count) {
+    GameObject* bar = s.Image(parent, name, position, {300, 100}, SceneSprite("ui/coin_bar", {300, 100}));
+    s.Text(bar, "CoinsWords", {-15, 0}, {110, 60}, "Coins", 30);
+    count = s.Text(bar, countName, {90, 0}, {110, 70}, "0", 44)->GetComponent<engine::Text>();
+    return bar;
+}
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/GameObject.h"
 #include "engine/SceneBuilder.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -29,6 +30,11 @@ engine::GameObject* BuildVideoLockPanel(engine::SceneBuilder& s, engine::GameObj
 // The exit button and its question: yes `Back`, no `StayBtn_Pressed`.
 engine::GameObject* BuildDecorationExit(engine::SceneBuilder& s, engine::GameObject* canvas,
                                         DecorationController& game);
+
+// A coin bar at `position` on `parent`: the coin, the word "Coins" and the count's text,
+// returned through `count`.
+engine::GameObject* BuildCoinBar(engine::SceneBuilder& s, engine::GameObject* parent, const char* name,
+                                 engine::Vec2 position, const char* countName, engine::Ref<engine::Text>& count);
 
 // A modal panel: full screen, taking every press, with a dialog box of `size` in its middle.
 engine::GameObject* ModalDialog(engine::SceneBuilder& s, engine::GameObject* canvas, const char* name,

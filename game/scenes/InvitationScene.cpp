@@ -215,9 +215,7 @@ void BuildInvitationScene(engine::SceneBuilder& s) {
     BuildCardArea(s, canvas, game);
     BuildEffects(s, canvas, game);
 
-    GameObject* coinBar = s.Image(canvas, "CoinBar", {300, 860}, {300, 100}, SceneSprite("ui/coin_bar", {300, 100}));
-    s.Text(coinBar, "CoinsWords", {-15, 0}, {110, 60}, "Coins", 30);
-    game.CoinsText = s.Text(coinBar, "CoinsText", {90, 0}, {110, 70}, "0", 44)->GetComponent<engine::Text>();
+    GameObject* coinBar = BuildCoinBar(s, canvas, "CoinBar", {300, 860}, "CoinsText", game.CoinsText);
     game.GamesDetector->GetComponent<CoinsGeneratorCustom>()->parent = coinBar;  // the coins land about the bar
 
     // Built before the grids so each video lock can name it; drawn above them (see below).

@@ -67,10 +67,7 @@ GameObject* BuildBonusBar(engine::SceneBuilder& s, GameObject* panelObj) {
 
 void BuildShow(engine::SceneBuilder& s, GameObject* panelObj, LevelCompleteForMinigames& panel) {
     // Starts off the right edge; the show brings it to its place under the top.
-    GameObject* coinsBar = s.Image(panelObj, "CoinsBar", {760, 710}, {300, 100}, SceneSprite("ui/coin_bar", {300, 100}));
-    panel.CoinsBar = coinsBar;
-    s.Text(coinsBar, "CoinsWords", {-15, 0}, {110, 60}, "Coins", 30);
-    panel.CoinsText = s.Text(coinsBar, "CoinBarCoinText", {90, 0}, {110, 70}, "0", 44)->GetComponent<engine::Text>();
+    panel.CoinsBar = BuildCoinBar(s, panelObj, "CoinsBar", {760, 710}, "CoinBarCoinText", panel.CoinsText);
     panel.shine = Hidden(s.Image(panelObj, "shine", {0, 300}, {700, 500}));
     panel.shine->GetComponent<engine::Image>()->color = {1, 0.95f, 0.6f, 0.3f};
     panel.shine->GetComponent<engine::Image>()->raycastTarget = false;
