@@ -187,4 +187,19 @@ const engine::MethodTable& DecorationController::Methods() const {
     return table;
 }
 
+engine::RequiredRefList DecorationController::SharedRequiredRefs() const {
+    return {{"EffectSounds", EffectSounds},
+            {"ClickSounds", ClickSounds},
+            {"BtnClick", BtnClick},
+            {"CelebrationSound", CelebrationSound},
+            {"gameplay1Particles", gameplay1Particles},
+            {"FinalParticles", FinalParticles},
+            {"CoinsText", CoinsText},
+            {"ExitPanelBackBtn", ExitPanelBackBtn},
+            {"ItemsUnlockPanleOnCoins", ItemsUnlockPanleOnCoins},
+            {"ItemsUnlockPanleOnVedioBtn", ItemsUnlockPanleOnVedioBtn},
+            {"GamesDetector", GamesDetector},
+            {"adsmanager", adsmanager}};
+}
+
 }  // namespace game

@@ -33,6 +33,9 @@ public:
     ObjectRef ExitPanelBackBtn, ItemsUnlockPanleOnCoins, ItemsUnlockPanleOnVedioBtn, GamesDetector, CoinBarPos,
         adsmanager;
 
+    // The references every game's scene sets; each game adds its own.
+    engine::RequiredRefList SharedRequiredRefs() const;
+
     // Under the names each game gives them.
     virtual engine::GameObject* NextButtonObject() const = 0;
     virtual engine::GameObject* NeedMoreCoinsPanelObject() const = 0;

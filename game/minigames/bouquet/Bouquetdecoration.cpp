@@ -188,35 +188,27 @@ void Bouquetdecoration::BowGridMoveLeft() {
 }
 
 engine::RequiredRefList Bouquetdecoration::RequiredRefs() const {
-    return {{"Grids", Grids},
-            {"flowerImage", !flowerImage.empty()},
-            {"colorImages", !colorImages.empty()},
-            {"bowImages", !bowImages.empty()},
-            {"FlowerObj", FlowerObj},
-            {"ColorObj", ColorObj},
-            {"BowObj", BowObj},
-            {"leafCut", leafCut},
-            {"FlowerObjTicks", FlowerObjTicks},
-            {"ColorObjTicks", ColorObjTicks},
-            {"bowGridTicks", bowGridTicks},
-            {"GridsContents", GridsContents},
-            {"BowContentHander", BowContentHander},
-            {"NextButton", NextButton},
-            {"mainFlower", mainFlower},
-            {"NeedMoreCoinspanle", NeedMoreCoinspanle},
-            {"LevelCompletePanel", LevelCompletePanel},
-            {"EffectSounds", EffectSounds},
-            {"ClickSounds", ClickSounds},
-            {"BtnClick", BtnClick},
-            {"CelebrationSound", CelebrationSound},
-            {"gameplay1Particles", gameplay1Particles},
-            {"FinalParticles", FinalParticles},
-            {"CoinsText", CoinsText},
-            {"ExitPanelBackBtn", ExitPanelBackBtn},
-            {"ItemsUnlockPanleOnCoins", ItemsUnlockPanleOnCoins},
-            {"ItemsUnlockPanleOnVedioBtn", ItemsUnlockPanleOnVedioBtn},
-            {"GamesDetector", GamesDetector},
-            {"adsmanager", adsmanager}};
+    engine::RequiredRefList refs = SharedRequiredRefs();
+    refs.insert(refs.end(), {
+        {"Grids", Grids},
+        {"flowerImage", !flowerImage.empty()},
+        {"colorImages", !colorImages.empty()},
+        {"bowImages", !bowImages.empty()},
+        {"FlowerObj", FlowerObj},
+        {"ColorObj", ColorObj},
+        {"BowObj", BowObj},
+        {"leafCut", leafCut},
+        {"FlowerObjTicks", FlowerObjTicks},
+        {"ColorObjTicks", ColorObjTicks},
+        {"bowGridTicks", bowGridTicks},
+        {"GridsContents", GridsContents},
+        {"BowContentHander", BowContentHander},
+        {"NextButton", NextButton},
+        {"mainFlower", mainFlower},
+        {"NeedMoreCoinspanle", NeedMoreCoinspanle},
+        {"LevelCompletePanel", LevelCompletePanel},
+    });
+    return refs;
 }
 
 const engine::MethodTable& Bouquetdecoration::Methods() const {
