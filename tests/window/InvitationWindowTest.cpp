@@ -12,7 +12,7 @@ namespace windowtest {
 namespace {
 
 // The invitation card and its level selection as the window draws them, played by the
-// mouse. SORVENNA_KEEP_CARD_SHOTS=DIR keeps a picture of every step there.
+// mouse. SORVENNA_KEEP_SHOTS=DIR keeps a picture of every step there.
 class InvitationWindowTest : public WindowFixture {
 protected:
     InvitationWindowTest() {
@@ -50,7 +50,7 @@ protected:
         const auto file = TempFile(name + ".png");
         ASSERT_TRUE(window->SaveScreenshot(file));
         EXPECT_TRUE(LooksDrawn(ReadPng(file))) << name;
-        if (const char* keep = std::getenv("SORVENNA_KEEP_CARD_SHOTS"))
+        if (const char* keep = std::getenv("SORVENNA_KEEP_SHOTS"))
             window->SaveScreenshot(std::filesystem::path(keep) / (name + ".png"));
     }
 };
