@@ -169,17 +169,7 @@ void BuildEffects(engine::SceneBuilder& s, GameObject* canvas, Bouquetdecoration
 }
 
 void BuildServices(engine::SceneBuilder& s, Bouquetdecoration& game, Checker& checker) {
-    GameObject* detector = s.Object("GamesDetector");
-    auto& coins = detector->AddComponent<CoinsGeneratorCustom>();
-    coins.coin = FlyingIcon("BouquetCoin", {50, 50}, "ui/coin");
-    coins.totalNumOfCoins = 8;
-    coins.waitInGenerate = 0.05f;
-    coins.timefactor = 1;
-    game.GamesDetector = detector;
-    GameObject* ads = s.Object("adsmanager");
-    ads->AddComponent<AdManager>();
-    game.adsmanager = ads;
-    s.Object("GameAppmatricadata")->AddComponent<GameAppmatricadata>();
+    BuildDecorationServices(s, game, "BouquetCoin");
     checker.cam = s.Camera()->GetComponent<engine::Camera>();
 }
 }  // namespace

@@ -208,17 +208,7 @@ void BuildEffects(engine::SceneBuilder& s, GameObject* canvas, cakeDecorationScr
 }
 
 void BuildServices(engine::SceneBuilder& s, cakeDecorationScript& game) {
-    GameObject* detector = s.Object("GamesDetector");
-    auto& coins = detector->AddComponent<CoinsGeneratorCustom>();
-    coins.coin = FlyingIcon("CakeCoin", {50, 50}, "ui/coin");
-    coins.totalNumOfCoins = 8;
-    coins.waitInGenerate = 0.05f;
-    coins.timefactor = 1;
-    game.GamesDetector = detector;
-    GameObject* ads = s.Object("adsmanager");
-    ads->AddComponent<AdManager>();
-    game.adsmanager = ads;
-    s.Object("GameAppmatricadata")->AddComponent<GameAppmatricadata>();
+    BuildDecorationServices(s, game, "CakeCoin");
 }
 }  // namespace
 

@@ -4,12 +4,16 @@
 #include "engine/anim/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/AdManager.h"
 #include "game/core/Checker.h"
+#include "game/core/ContestCoinFly.h"
+#include "game/core/GameAppmatricadata.h"
 #include "game/core/parchasePanelAnim.h"
 #include "game/frontend/AddCoinsAsReward.h"
 #include "game/minigames/DecorationController.h"
 #include "game/core/VideoUnlockPanel.h"
 #include "game/scenes/ContestBuild.h"
+#include "game/scenes/RewardBuild.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/VideoButtons.h"
 
@@ -104,6 +108,20 @@ GameObject* BuildCoinBar(engine::SceneBuilder& s, GameObject* parent, const char
     s.Text(bar, "CoinsWords", {-15, 0}, {110, 60}, "Coins", 30);
     count = s.Text(bar, countName, {90, 0}, {110, 70}, "0", 44)->GetComponent<engine::Text>();
     return bar;
+}
+
+void BuildDecorationServices(engine::SceneBuilder& s, DecorationController& game, const char* coinName) {
+    GameObject* detector = s.Object("GamesDetector");
+    auto& coins = detector->AddComponent<CoinsGeneratorCustom>();
+    coins.coin = FlyingIcon(coinName, {50, 50}, "ui/coin");
+    coins.totalNumOfCoins = 8;
+    coins.waitInGenerate = 0.05f;
+    coins.timefactor = 1;
+    game.GamesDetector = detector;
+    GameObject* ads = s.Object("adsmanager");
+    ads->AddComponent<AdManager>();
+    game.adsmanager = ads;
+    s.Object("GameAppmatricadata")->AddComponent<GameAppmatricadata>();
 }
 
 }  // namespace game

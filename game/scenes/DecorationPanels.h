@@ -31,6 +31,10 @@ engine::GameObject* BuildVideoLockPanel(engine::SceneBuilder& s, engine::GameObj
 engine::GameObject* BuildDecorationExit(engine::SceneBuilder& s, engine::GameObject* canvas,
                                         DecorationController& game);
 
+// The scene's services every decoration game carries: the coin flight's "GamesDetector"
+// (flying `coinName` copies), "adsmanager" and the analytics reporter.
+void BuildDecorationServices(engine::SceneBuilder& s, DecorationController& game, const char* coinName);
+
 // A coin bar at `position` on `parent`: the coin, the word "Coins" and the count's text,
 // returned through `count`.
 engine::GameObject* BuildCoinBar(engine::SceneBuilder& s, engine::GameObject* parent, const char* name,

@@ -188,17 +188,7 @@ void BuildEffects(engine::SceneBuilder& s, GameObject* canvas, invitationCartScr
 }
 
 void BuildServices(engine::SceneBuilder& s, invitationCartScript& game, Checker& checker) {
-    GameObject* detector = s.Object("GamesDetector");
-    auto& coins = detector->AddComponent<CoinsGeneratorCustom>();
-    coins.coin = FlyingIcon("InvitationCoin", {50, 50}, "ui/coin");
-    coins.totalNumOfCoins = 8;
-    coins.waitInGenerate = 0.05f;
-    coins.timefactor = 1;
-    game.GamesDetector = detector;
-    GameObject* ads = s.Object("adsmanager");
-    ads->AddComponent<AdManager>();
-    game.adsmanager = ads;
-    s.Object("GameAppmatricadata")->AddComponent<GameAppmatricadata>();
+    BuildDecorationServices(s, game, "InvitationCoin");
     // Screen pixels are world points one to one, so the brush lands under the finger.
     checker.cam = s.Camera("Main Camera", 960, {540, 960, -10})->GetComponent<engine::Camera>();
 }
