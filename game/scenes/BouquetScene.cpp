@@ -20,6 +20,7 @@
 #include "game/minigames/bouquet/Bouquetdecoration.h"
 #include "game/scenes/RewardBuild.h"
 #include "game/scenes/ContestBuild.h"
+#include "game/scenes/DecorationItemLocks.h"
 #include "game/scenes/DecorationPanels.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/SceneTable.h"
@@ -31,10 +32,6 @@ using engine::GameObject;
 using ObjectRefs = std::vector<engine::Ref<GameObject>>;
 
 // One step of the bouquet: its items, its locks and where its pictures come from.
-struct CoinLockRow {
-    int item;
-    int price;
-};
 struct BouquetStep {
     const char* grid;
     const char* title;
@@ -70,26 +67,13 @@ struct BouquetBuild {
 };
 
 void BuildCoinLock(BouquetBuild& b, GameObject* item, const BouquetStep& step, const CoinLockRow& row) {
-    GameObject* lockObj = b.s.Button(item, std::string(step.lockName) + "Lock_" + std::to_string(row.item), {0, 0},
-                                     kItemSize, SceneSprite("ui/lock", kItemSize));
-    lockObj->GetComponent<engine::Image>()->color = {0.2f, 0.2f, 0.25f, 0.75f};
-    auto& lock = lockObj->AddComponent<LevelLockScript>();
-    lock._CoinToUnlock = row.price;
-    lock.keyOnBareName = true;
-    lock.CoinsText = Label(b.s, lockObj, std::to_string(row.price), 40)->GetComponent<engine::Text>();
-    b.s.OnClick(lockObj, lock, "onClick_Lock2");
+    BuildDecorationCoinLock(b.s, item, std::string(step.lockName) + "Lock_" + std::to_string(row.item), row.price,
+                            kItemSize, "onClick_Lock2");
 }
 
 void BuildVideoLock(BouquetBuild& b, GameObject* item, const BouquetStep& step) {
-    GameObject* lockObj = b.s.Button(item, std::string(step.lockName) + "VideoLock_" + std::to_string(step.videoLock),
-                                     {0, 0}, kItemSize, SceneSprite("ui/video_lock", kItemSize));
-    lockObj->GetComponent<engine::Image>()->color = {0.25f, 0.15f, 0.35f, 0.75f};
-    auto& lock = lockObj->AddComponent<DestroyableRewardedAdCaller_TQ>();
-    lock.rewardedVideoType = RewardedVideoType::PremanentUnlock;
-    lock.keyOnBareName = true;
-    lock.unlockPanel = b.videoPanel;
-    Label(b.s, lockObj, "Video", 36);
-    b.s.OnClick(lockObj, lock, "LockSystem");
+    BuildDecorationVideoLock(b.s, item, std::string(step.lockName) + "VideoLock_" + std::to_string(step.videoLock),
+                             kItemSize, b.videoPanel);
 }
 
 const CoinLockRow* CoinLockOf(const BouquetStep& step, int item) {

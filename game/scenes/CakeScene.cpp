@@ -20,6 +20,7 @@
 #include "game/minigames/cake/cakeDecorationScript.h"
 #include "game/scenes/CakeSceneBuild.h"
 #include "game/scenes/ContestBuild.h"
+#include "game/scenes/DecorationItemLocks.h"
 #include "game/scenes/DecorationPanels.h"
 #include "game/scenes/RewardBuild.h"
 #include "game/scenes/SceneLabels.h"
@@ -31,10 +32,6 @@ namespace {
 using engine::GameObject;
 using ObjectRefs = std::vector<engine::Ref<GameObject>>;
 
-struct CoinLockRow {
-    int item;
-    int price;
-};
 // One step of the cake: its grid, items, locks and where its pictures come from.
 struct CakeStep {
     const char* grid;
@@ -81,26 +78,13 @@ void NoPresses(GameObject* go) {
 }
 
 void BuildCoinLock(CakeBuild& b, GameObject* item, const CakeStep& step, const CoinLockRow& row) {
-    GameObject* lockObj = b.s.Button(item, Numbered(std::string(step.lockName) + "Lock", row.item), {0, 0}, kItemSize,
-                                     SceneSprite("ui/lock", kItemSize));
-    lockObj->GetComponent<engine::Image>()->color = {0.2f, 0.2f, 0.25f, 0.75f};
-    auto& lock = lockObj->AddComponent<LevelLockScript>();
-    lock._CoinToUnlock = row.price;
-    lock.keyOnBareName = true;
-    lock.CoinsText = Label(b.s, lockObj, std::to_string(row.price), 34)->GetComponent<engine::Text>();
-    b.s.OnClick(lockObj, lock, "onClick_Lock4");
+    BuildDecorationCoinLock(b.s, item, Numbered(std::string(step.lockName) + "Lock", row.item), row.price, kItemSize,
+                            "onClick_Lock4", 34);
 }
 
 void BuildVideoLock(CakeBuild& b, GameObject* item, const CakeStep& step) {
-    GameObject* lockObj = b.s.Button(item, Numbered(std::string(step.lockName) + "VideoLock", step.videoLock), {0, 0},
-                                     kItemSize, SceneSprite("ui/video_lock", kItemSize));
-    lockObj->GetComponent<engine::Image>()->color = {0.25f, 0.15f, 0.35f, 0.75f};
-    auto& lock = lockObj->AddComponent<DestroyableRewardedAdCaller_TQ>();
-    lock.rewardedVideoType = RewardedVideoType::PremanentUnlock;
-    lock.keyOnBareName = true;
-    lock.unlockPanel = b.videoPanel;
-    Label(b.s, lockObj, "Video", 28);
-    b.s.OnClick(lockObj, lock, "LockSystem");
+    BuildDecorationVideoLock(b.s, item, Numbered(std::string(step.lockName) + "VideoLock", step.videoLock), kItemSize,
+                             b.videoPanel, 28);
 }
 
 const CoinLockRow* CoinLockOf(const CakeStep& step, int item) {
