@@ -124,7 +124,9 @@ void Engine::Step(double dt) {
     animators_->Advance();
     physics_->Step();
     // 9. LateUpdate
+    events_->LateUpdatesBegin();
     RunUpdates(lateUpdateList_, true);
+    events_->LateUpdatesEnd();
     // 10. Deferred destroys, then a requested scene load
     ProcessDestroys();
     scenes_->ApplyPending();
@@ -144,6 +146,7 @@ void Engine::RunFrames(int frames) {
 }
 
 void Engine::RunStarts() {
+    if (!pendingStart_.empty()) events_->LayoutMayHaveChanged();  // a Start may resize a grid
     while (!pendingStart_.empty()) {
         startScratch_.swap(pendingStart_);
         for (auto& ref : startScratch_) {
