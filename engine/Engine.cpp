@@ -413,6 +413,7 @@ void Engine::DestroyTreeNow(GameObject* go) {
     for (auto* o : tree) {
         for (auto& c : o->components_) c->MarkDead();
         o->MarkDead();
+        deaths_ += o->components_.size() + 1;
         deadObjects_.push_back(o);  // freed at the end of the step
     }
     // Unlink the top, then free the whole tree.
@@ -437,6 +438,7 @@ void Engine::DestroyComponentNow(Component* c) {
         Unregister(*b);
     }
     c->MarkDead();
+    ++deaths_;
     std::erase_if(go->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }
 
