@@ -126,7 +126,9 @@ void Engine::Step(double dt) {
     animators_->Advance();
     physics_->Step();
     // 9. LateUpdate
+    events_->LateUpdatesBegin();
     RunUpdates(lateUpdateList_, true);
+    events_->LateUpdatesEnd();
     // 10. Deferred destroys, then a requested scene load
     ProcessDestroys();
     scenes_->ApplyPending();
@@ -146,6 +148,7 @@ void Engine::RunFrames(int frames) {
 }
 
 void Engine::RunStarts() {
+    if (!pendingStart_.empty()) events_->LayoutMayHaveChanged();  // a Start may resize a grid
     while (!pendingStart_.empty()) {
         startScratch_.swap(pendingStart_);
         for (auto& ref : startScratch_) {
@@ -412,6 +415,7 @@ void Engine::DestroyTreeNow(GameObject* go) {
     for (auto* o : tree) {
         for (auto& c : o->components_) c->MarkDead();
         o->MarkDead();
+        deaths_ += o->components_.size() + 1;
         deadObjects_.push_back(o);  // freed at the end of the step
     }
     // Unlink the top, then free the whole tree.
@@ -436,6 +440,7 @@ void Engine::DestroyComponentNow(Component* c) {
         Unregister(*b);
     }
     c->MarkDead();
+    ++deaths_;
     std::erase_if(go->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }
 

@@ -102,6 +102,8 @@ public:
     // What is derived from the tree alone may be kept while it stays the same.
     uint64_t treeVersion() const { return treeVersion_; }
     void TreeChanged() { ++treeVersion_; }
+    // Grows with every object or component destroyed.
+    uint64_t deaths() const { return deaths_; }
     size_t objectCount() const { return objects_.size(); }
     size_t behaviourCount() const { return liveBehaviourCount_; }
 
@@ -197,6 +199,7 @@ private:
     std::vector<GameObject*> deadObjects_;  // destroyed, freed at the end of the step
     int removalDepth_ = 0;
     uint64_t treeVersion_ = 0;
+    uint64_t deaths_ = 0;
     bool rootsToSweep_ = false;
     std::vector<GameObject*> parentsToSweep_;
     std::vector<Ref<Behaviour>> pendingStart_, startScratch_;

@@ -33,8 +33,10 @@ struct Affine {
 };
 
 Affine LocalAffine(const Transform& t) {
+    // Most objects are not turned: their sine and cosine are known (sin keeps a zero's sign).
     float r = t.localRotationZ * kDegToRad;
-    float cs = std::cos(r), sn = std::sin(r);
+    float cs = 1, sn = r;
+    if (r != 0) cs = std::cos(r), sn = std::sin(r);
     Affine m;
     m.a = cs * t.localScale.x;
     m.b = sn * t.localScale.x;

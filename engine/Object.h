@@ -70,6 +70,10 @@ public:
         life_.reset();
     }
 
+    // The object without looking at its life flag, for a caller that knows by other means
+    // that nothing died since it last looked (a long pass saves a memory read per handle).
+    T* GetKnownAlive() const { return ptr_; }
+
 private:
     T* ptr_ = nullptr;
     LifeToken life_;

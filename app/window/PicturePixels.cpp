@@ -1,5 +1,7 @@
 #include "app/window/PicturePixels.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -30,8 +32,50 @@ inline uint32_t Over(uint32_t dst, uint32_t src, uint32_t a, bool targetAlpha) {
     return rb | g | da;
 }
 
+// x / 255 rounded, in each 16-bit lane (x up to 255 * 255 + 128).
+inline __m128i Div255x8(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Two pixels' channels (16 bits each) of src over dst at their coverage a, rounded as Over does.
+inline __m128i Mix(__m128i src, __m128i dst, __m128i a) {
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    return Div255x8(_mm_add_epi16(_mm_mullo_epi16(src, a), _mm_mullo_epi16(dst, keep)));
+}
+
+// Four pixels of a span at once, with the same result as Over pixel by pixel: what the
+// window's pictures spend most of a frame on is the blending of their soft edges.
+inline void BlendFour(const uint32_t* src, uint32_t* dst, int fade, bool targetAlpha) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+    __m128i a = _mm_srli_epi32(p, 24);  // coverage, one a pixel
+    const __m128i clear = _mm_cmpeq_epi32(a, zero);  // before the fade, as Over's callers look
+    if (_mm_movemask_epi8(clear) == 0xFFFF) return;
+    if (fade != 255) a = Div255x8(_mm_mullo_epi16(a, _mm_set1_epi16(int16_t(fade))));
+    const __m128i solid = _mm_cmpeq_epi32(a, _mm_set1_epi32(255));
+    if (_mm_movemask_epi8(solid) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), p);
+        return;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+    const __m128i alphaByte = _mm_set1_epi32(int32_t(0xFF000000u));
+    // The source's alpha counts as full, so a kept target alpha becomes a + dst alpha x keep.
+    const __m128i s = _mm_or_si128(p, alphaByte);
+    const __m128i pairs = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+    const __m128i aLo = _mm_unpacklo_epi32(pairs, pairs), aHi = _mm_unpackhi_epi32(pairs, pairs);
+    const __m128i lo = Mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), aLo);
+    const __m128i hi = Mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), aHi);
+    __m128i out = _mm_packus_epi16(lo, hi);
+    // Without a target alpha, a blended pixel leaves it 0 and a solid one takes the source's.
+    if (!targetAlpha) out = _mm_or_si128(_mm_andnot_si128(alphaByte, out), _mm_and_si128(solid, alphaByte));
+    out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));  // clear pixels leave it
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
+}
+
 // Columns [x0, x1) of one row, blended.
 void BlendSpan(const uint32_t* src, uint32_t* dst, int x0, int x1, int fade, bool targetAlpha) {
+    for (; x0 + 4 <= x1; x0 += 4) BlendFour(src + x0, dst + x0, fade, targetAlpha);
     for (int x = x0; x < x1; ++x) {
         const uint32_t p = src[x];
         int a = int(p >> 24);

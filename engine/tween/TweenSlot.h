@@ -60,15 +60,18 @@ struct alignas(64) TweenSlot {
     LoopType loopType = LoopType::Restart;
     TweenLibrary library = TweenLibrary::Fluent;
     int loops = 1;  // < 0: endless
-    uint32_t generation = 0;
-    double elapsed = 0;
     float duration = 0;
+    double elapsed = 0;
+    // The engine's count of deaths when a step last found the target alive: while the count
+    // stays there, the target's life flag need not be read again.
+    uint64_t targetAliveAtDeaths = ~uint64_t(0);
     float from[4] = {};
     float to[4] = {};
     Ref<Object> target;
     std::function<void(float)> setFloat;
 
     // Cold: read at start or at the end.
+    uint32_t generation = 0;
     double delayLeft = 0;
     float power = 0;  // jump height, or punch vibrato
     int jumps = 0;

@@ -82,6 +82,27 @@ void WriteAt(const TweenSlot& s, Object* target, float u) {
     WriteTweenValue(s, target, v);
 }
 
+// With many tweens, the slots and the transforms written lie far apart in memory and a step
+// would wait on each in turn. Fetched some tweens ahead (the slot first, then the transform
+// it points at once the slot is in), they arrive while earlier ones run. Inlined by force:
+// out of line, a function that only prefetches looks free of effects and its calls are
+// dropped.
+constexpr size_t kFetchAhead = 8;
+
+[[gnu::always_inline]] inline void FetchSlot(const TweenSlot& s) {
+    const char* slot = reinterpret_cast<const char*>(&s);
+    __builtin_prefetch(slot, 1);
+    __builtin_prefetch(slot + 64);
+}
+
+// Only for a target known alive (see Step), so the object is there to point into.
+[[gnu::always_inline]] inline void FetchTargetOf(const TweenSlot& s, uint64_t deaths) {
+    if (s.targetAliveAtDeaths != deaths) return;
+    if (s.property == TweenProperty::LocalPosition || s.property == TweenProperty::LocalScale ||
+        s.property == TweenProperty::Position)
+        __builtin_prefetch(&static_cast<const GameObject*>(s.target.GetKnownAlive())->transform, 1);
+}
+
 }  // namespace
 
 TweenSystem::TweenSystem(Engine& engine) : engine_(engine) {}
@@ -122,7 +143,10 @@ TweenSlot* TweenSystem::Resolve(const Tween& t) {
 void TweenSystem::Advance() {
     const Clocks& c = engine_.clocks();
     size_t n = order_.size(), kept = 0;
+    const size_t freeBefore = free_.size();
     for (size_t i = 0; i < n; ++i) {
+        if (i + 2 * kFetchAhead < n) FetchSlot(At(order_[i + 2 * kFetchAhead]));
+        if (i + kFetchAhead < n) FetchTargetOf(At(order_[i + kFetchAhead]), engine_.deaths());
         uint32_t index = order_[i];
         TweenSlot& s = At(index);
         if (IsLive(s)) Step(s, c.deltaTime, c.unscaledDeltaTime);
@@ -134,15 +158,25 @@ void TweenSystem::Advance() {
     }
     // Tweens created by callbacks during the pass sit after n; they start next step.
     order_.erase(order_.begin() + std::ptrdiff_t(kept), order_.begin() + std::ptrdiff_t(n));
+    // Slots are handed out again from the back in the order they ran, so tweens made
+    // together again lie in memory in the order they run.
+    std::reverse(free_.begin() + std::ptrdiff_t(freeBefore), free_.end());
 }
 
 void TweenSystem::Step(TweenSlot& s, double scaledDt, double unscaledDt) {
     Object* target = nullptr;
     // A paused tween ends with its target too, or it would wait for a resume for ever.
-    if (s.hasTarget && !(target = s.target.Get())) {
-        s.state = TweenState::Done;  // the target died: end silently
-        s.onComplete = nullptr;
-        return;
+    if (s.hasTarget) {
+        // With nothing destroyed since a step found the target alive, it still is: its life
+        // flag, apart in memory from all else a step reads, need not be read again.
+        const uint64_t deaths = engine_.deaths();
+        target = s.targetAliveAtDeaths == deaths ? s.target.GetKnownAlive() : s.target.Get();
+        if (!target) {
+            s.state = TweenState::Done;  // the target died: end silently
+            s.onComplete = nullptr;
+            return;
+        }
+        s.targetAliveAtDeaths = deaths;
     }
     if (s.paused) return;
     double dt = s.unscaled ? unscaledDt : scaledDt;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ComponentClass.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -18,8 +19,9 @@ namespace engine {
 namespace {
 
 bool IsLive(const Component* c) {
-    auto* b = dynamic_cast<const Behaviour*>(c);
-    return b && b->IsAlive() && b->isActiveAndEnabled();
+    if (!IsA<Behaviour>(*c)) return false;
+    auto* b = static_cast<const Behaviour*>(c);
+    return b->IsAlive() && b->isActiveAndEnabled();
 }
 
 // The nearest live behaviour implementing H on the object or its parents.
@@ -27,7 +29,7 @@ template <class H>
 Behaviour* FindHandler(GameObject* from) {
     for (GameObject* o = from; o; o = o->parent())
         for (auto& c : o->components())
-            if (dynamic_cast<H*>(c.get()) && IsLive(c.get())) return static_cast<Behaviour*>(c.get());
+            if (IsA<H>(*c) && IsLive(c.get())) return static_cast<Behaviour*>(c.get());
     return nullptr;
 }
 
@@ -35,7 +37,8 @@ Behaviour* FindHandler(GameObject* from) {
 Selectable* NearestSelectable(GameObject* from) {
     for (GameObject* o = from; o; o = o->parent())
         for (auto& c : o->components())
-            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && IsLive(s) && s->IsInteractable()) return s;
+            if (IsA<Selectable>(*c) && IsLive(c.get()) && static_cast<Selectable*>(c.get())->IsInteractable())
+                return static_cast<Selectable*>(c.get());
     return nullptr;
 }
 
@@ -69,8 +72,10 @@ void ForEachLiveBehaviour(Engine& engine, GameObject* go, const char* what, F&& 
     Ref<GameObject> guard(go);
     // Index loop: a handler may add components.
     for (size_t i = 0; guard && i < go->components().size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(go->components()[i].get());
-        if (b && IsLive(b)) engine.Guarded(what, b, {}, [&] { f(*b); });
+        Component* c = go->components()[i].get();
+        if (!IsLive(c)) continue;
+        auto* b = static_cast<Behaviour*>(c);
+        engine.Guarded(what, b, {}, [&] { f(*b); });
     }
 }
 
@@ -97,6 +102,7 @@ void EventSystem::SetScreenSize(int width, int height) {
         return;
     }
     screen_ = {width, height};
+    LayoutMayHaveChanged();
     for (size_t i = 0; i < canvases_.size(); ++i)
         if (canvases_[i]) canvases_[i]->FitToScreen();
 }
@@ -123,11 +129,26 @@ void EventSystem::Unregister(Canvas& c) { RemoveFrom(canvases_, c, canvasHoles_)
 void EventSystem::Register(GridLayoutGroup& g) { AddTo(grids_, g); }
 void EventSystem::Unregister(GridLayoutGroup& g) { RemoveFrom(grids_, g, gridHoles_); }
 
+void EventSystem::LateUpdatesBegin() {
+    lateUpdatesFrom_ = engine_.treeVersion();
+    layoutsBeforeLateUpdates_ = layoutsApplied_;
+}
+
+// Every grid looked at its layout in its LateUpdate. When neither the tree changed nor a grid
+// was laid out meanwhile (a grid laid out may resize another already looked at), all stand
+// laid out for this tree version.
+void EventSystem::LateUpdatesEnd() {
+    const bool settled = engine_.treeVersion() == lateUpdatesFrom_ && layoutsApplied_ == layoutsBeforeLateUpdates_;
+    gridsCurrentAt_ = settled ? lateUpdatesFrom_ : kNotCurrent;
+}
+
 void EventSystem::RefreshLayout() {
     for (size_t i = 0; i < canvases_.size(); ++i)
         if (canvases_[i]) canvases_[i]->FitToScreen();
+    const uint64_t treeVersion = engine_.treeVersion();
+    if (treeVersion == gridsCurrentAt_) return;
     for (size_t i = 0; i < grids_.size(); ++i)
-        if (grids_[i]) grids_[i]->RefreshIfChanged();
+        if (grids_[i]) grids_[i]->RefreshIfChanged(treeVersion);
 }
 
 bool EventSystem::CanvasSortingChanged() {
@@ -226,7 +247,9 @@ void EventSystem::Select(GameObject* object) {
     auto notify = [this](GameObject* go, bool selected) {
         if (!go) return;
         ForEachLiveBehaviour(engine_, go, selected ? "OnSelect" : "OnDeselect", [selected](Behaviour& b) {
-            if (auto* s = dynamic_cast<Selectable*>(&b)) selected ? s->OnSelect() : s->OnDeselect();
+            if (!IsA<Selectable>(b)) return;
+            auto* s = static_cast<Selectable*>(&b);
+            selected ? s->OnSelect() : s->OnDeselect();
         });
     };
     notify(old, false);

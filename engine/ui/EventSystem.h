@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,14 @@ public:
     InputState& input() { return input_; }
     const InputState& input() const { return input_; }
 
+    // The step tells when the grids look at their layouts (their LateUpdate) and when code
+    // ran that may change one unseen by the tree version (Start calls), so that input is
+    // delivered over grids laid out without looking at every grid again on every tap.
+    void LateUpdatesBegin();
+    void LateUpdatesEnd();
+    void LayoutMayHaveChanged() { gridsCurrentAt_ = kNotCurrent; }
+    void NoteLayoutApplied() { ++layoutsApplied_; }
+
     // Kept by the components themselves while they are live.
     void Register(Canvas& c);
     void Unregister(Canvas& c);
@@ -113,6 +122,11 @@ private:
     std::vector<Canvas*> canvases_;
     std::vector<GridLayoutGroup*> grids_;
     size_t canvasHoles_ = 0, gridHoles_ = 0;
+    // The tree version every grid was last seen laid out at, when nothing but the tree could
+    // have changed one since.
+    static constexpr uint64_t kNotCurrent = ~uint64_t(0);
+    uint64_t gridsCurrentAt_ = kNotCurrent, lateUpdatesFrom_ = kNotCurrent;
+    uint64_t layoutsApplied_ = 0, layoutsBeforeLateUpdates_ = 0;
     // The graphics a press may reach, kept while the tree and the canvases' sorting hold.
     DrawList hitList_;
     uint64_t hitListVersion_ = ~uint64_t(0);

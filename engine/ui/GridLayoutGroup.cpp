@@ -64,6 +64,7 @@ void GridLayoutGroup::SetLayout() {
     }
     laidOutFrom_ = CurrentInputs();
     laidOut_ = true;
+    go->engine().events().NoteLayoutApplied();
 }
 
 GridLayoutGroup::Inputs GridLayoutGroup::CurrentInputs() const {
@@ -72,11 +73,12 @@ GridLayoutGroup::Inputs GridLayoutGroup::CurrentInputs() const {
             fitHeightToContent};
 }
 
-void GridLayoutGroup::RefreshIfChanged() {
+void GridLayoutGroup::RefreshIfChanged() { RefreshIfChanged(gameObject()->engine().treeVersion()); }
+
+void GridLayoutGroup::RefreshIfChanged(uint64_t treeVersion) {
     // The tree and the grid's own size change most often: looked at before the settings.
-    const GameObject* go = gameObject();
-    const bool same = laidOut_ && go->engine().treeVersion() == laidOutFrom_.treeVersion &&
-                      go->transform.sizeDelta == laidOutFrom_.size && CurrentInputs() == laidOutFrom_;
+    const bool same = laidOut_ && treeVersion == laidOutFrom_.treeVersion &&
+                      gameObject()->transform.sizeDelta == laidOutFrom_.size && CurrentInputs() == laidOutFrom_;
     if (!same) SetLayout();
 }
 

@@ -9,8 +9,10 @@ namespace engine {
 // Places the active children of its object in a grid by sibling index, so reordering the
 // siblings (a shuffle) moves them. Cells fill rows from the upper left of the object's
 // rect; each child is sized to cellSize and centred in its cell. The layout is applied
-// when enabled, and after LateUpdate and before input is delivered in any step where the
-// tree, the grid's own size or its settings changed; call SetLayout() to apply it at once.
+// when enabled, and after LateUpdate in any step where the tree, the grid's own size or its
+// settings changed; before input is delivered too, when the tree changed or Start calls ran
+// since (a size or setting changed between steps alone shows from that step's LateUpdate).
+// Call SetLayout() to apply it at once.
 class GridLayoutGroup : public Behaviour {
 public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -48,8 +50,10 @@ private:
         bool operator==(const Inputs&) const = default;
     };
     Inputs CurrentInputs() const;
-    Inputs laidOutFrom_{};
+    // For the event system's pass before input, which reads the tree version once for all.
+    void RefreshIfChanged(uint64_t treeVersion);
     bool laidOut_ = false;
+    Inputs laidOutFrom_{};
     size_t registrySlot_ = 0;  // place in the event system's list
 };
 

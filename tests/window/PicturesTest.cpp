@@ -264,5 +264,36 @@ TEST(PicturePixels, PutsClearSolidAndSeeThroughPixels) {
     SDL_FreeSurface(target);
 }
 
+// A span is blended four pixels at a time; every pixel comes out as it does blended alone,
+// over targets with and without an alpha of their own, at every fade.
+TEST(PicturePixels, ASpanBlendsAsItsPixelsDoOneByOne) {
+    constexpr int kWidth = 1031;  // a tail that does not fill four
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kWidth, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(picture);
+    auto* p = static_cast<uint32_t*>(picture->pixels);
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (int i = 0; i < kWidth; ++i) p[i] = next() | 0x01000000u;  // none clear: one run a row
+    p[7] = 0xFF123456, p[8] = 0xFF654321;  // a solid pair among them
+    const app::PictureAreas areas = app::MeasurePicture(picture);
+    for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+        SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, kWidth, 1, 32, format);
+        SDL_Surface* single = SDL_CreateRGBSurfaceWithFormat(0, kWidth, 1, 32, format);
+        ASSERT_TRUE(whole && single);
+        for (int fade : {255, 200, 3}) {
+            for (int i = 0; i < kWidth; ++i)
+                static_cast<uint32_t*>(whole->pixels)[i] = static_cast<uint32_t*>(single->pixels)[i] = next();
+            app::PutPicture(picture, areas, whole, 0, 0, {0, 0, kWidth, 1}, uint8_t(fade));
+            for (int x = 0; x < kWidth; ++x) app::PutPicture(picture, areas, single, 0, 0, {x, 0, 1, 1}, uint8_t(fade));
+            for (int x = 0; x < kWidth; ++x)
+                ASSERT_EQ(static_cast<uint32_t*>(whole->pixels)[x], static_cast<uint32_t*>(single->pixels)[x])
+                    << "pixel " << x << " at fade " << fade << " on " << SDL_GetPixelFormatName(format);
+        }
+        SDL_FreeSurface(whole);
+        SDL_FreeSurface(single);
+    }
+    SDL_FreeSurface(picture);
+}
+
 }  // namespace
 }  // namespace windowtest

@@ -265,6 +265,18 @@ TEST_F(FluentTween, SetterTweenEndsSilentlyWithItsOwner) {
     EXPECT_GT(alpha, 0);
 }
 
+// A step trusts a target it found alive while nothing has been destroyed since; a target
+// destroyed by an earlier tween's completion in the same step is still noticed.
+TEST_F(FluentTween, ATargetDestroyedByACompletionInTheSameStepEndsItsTweenSilently) {
+    auto* other = e.CreateObject("Other");
+    bool done = false;
+    Tweens::LocalMove(*go, {1, 0, 0}, 0.5f).OnComplete([&] { e.DestroyImmediate(other); });
+    Tweens::LocalMove(*other, {1, 0, 0}, 1).OnComplete([&] { done = true; });
+    Frames(90);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(e.tweens().activeCount(), 0u);
+}
+
 // The coin mover: each frame a new 0.5 s world move re-aims at the target, and the coin is
 // destroyed while a frame's worth of them is still in flight.
 class Chaser final : public engine::Behaviour {

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "UiFixture.h"
 #include "engine/ui/GridLayoutGroup.h"
 
@@ -39,6 +41,33 @@ TEST_F(Grid, ASiblingShuffleShowsAndTapsFollowIt) {
     EXPECT_EQ(At("A"), (Vec2{-5, 150}));
     EXPECT_EQ(At("C"), (Vec2{105, 150}));
     EXPECT_EQ(At("D"), (Vec2{-115, 40}));
+}
+
+// A behaviour whose Start narrows the grid to one column, as a screen sets itself up; it is
+// added from an Update, so its Start runs in the next step with the tree as it was.
+struct OneColumnOnStart final : engine::Behaviour {
+    void Start() override { gameObject()->GetComponent<engine::GridLayoutGroup>()->constraintCount = 1; }
+};
+struct AddsOneColumnOnStart final : engine::Behaviour {
+    bool added = false;
+    void Update() override {
+        if (!std::exchange(added, true)) gameObject()->AddComponent<OneColumnOnStart>();
+    }
+};
+
+// Taps in steady steps skip looking at every grid again; a Start call in the tap's own step
+// still lays the grid out before the tap lands.
+TEST_F(Grid, ATapLandsOnTheLayoutAStartCallMade) {
+    e.Step();
+    const Vec2 underA = ev().ScreenPositionOf(*cells[0]);
+    const Vec2 underB = ev().ScreenPositionOf(*cells[1]);
+    Tap(underB);
+    EXPECT_EQ(clicks, std::vector<std::string>{"B"});
+    grid->AddComponent<AddsOneColumnOnStart>();
+    e.Step();  // the Update adds the behaviour; the grid settles in its LateUpdate
+    Tap(underA + Vec2{0, -110});  // one row below A: B, once the grid has one column
+    EXPECT_EQ(clicks, (std::vector<std::string>{"B", "B"}));
+    EXPECT_EQ(At("B"), (Vec2{-115, 40}));
 }
 
 TEST_F(Grid, FlexibleColumnsFitTheWidthAndHeightCanFollowTheRows) {
