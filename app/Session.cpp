@@ -12,6 +12,7 @@
 #include "app/DemoScene.h"
 #include "app/AdCommands.h"
 #include "app/ClockCommands.h"
+#include "app/ConfigurationCommands.h"
 #include "app/ConsentCommands.h"
 #include "app/Driver.h"
 #include "app/GameCommands.h"
@@ -114,25 +115,11 @@ bool Session::Start(std::string& error) {
 }
 
 bool Session::ApplyConfigurationFiles(std::string& error) {
-    for (const auto& [name, file] : options_.configs) {
-        if (!game::monetization::IsConfigurationName(name)) {
-            error = "--config: there is no configuration '" + name + "'";
+    for (const auto& [name, file] : options_.configs)
+        if (!ApplyConfigurationFile(*engine_, name, file, error)) {
+            error = "--config: " + error;
             return false;
         }
-        std::ifstream in(file);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in && !in.eof()) {
-            error = "--config: can't read '" + file.string() + "'";
-            return false;
-        }
-        auto json = nlohmann::json::parse(text, nullptr, false);
-        if (json.is_discarded() || !json.is_object()) {
-            error = "--config: '" + file.string() + "' is not a JSON object";
-            return false;
-        }
-        engine_->resources().RegisterText(std::string("Configurations/") + name, text);
-        engine::Log::Debug("Configuration '{}' read from '{}' for this run", name, file.string());
-    }
     return true;
 }
 
@@ -145,6 +132,8 @@ int Session::RunScript(std::istream& in, std::ostream& out) {
     AddAdCommands(driver);
     AddConsentCommands(driver);
     AddClockCommands(driver);
+    const bool fromFile = options_.script && *options_.script != "-";
+    AddConfigurationCommands(driver, fromFile ? std::filesystem::path(*options_.script).parent_path() : ".");
     driver.RunScript(in, out, options_.stopOnError);
     Quit();  // the end of a script is the end of the run
     // A script is a check: any command that answered "ok":false fails the run.

@@ -177,11 +177,12 @@ TEST(Executable, TwoLaunchesInOneDataFolderStartConsentAnalyticsAndAdsInOrder) {
     EXPECT_EQ(secondLog.find("Initializing Analytics Manager..."), secondLog.rfind("Initializing Analytics Manager..."));
 }
 
+// The script switches the poll on itself (its first line), so its scene is all it needs.
 TEST(Executable, TheNoInternetPanelScriptRunsWithItsConfiguration) {
     TempDir dir;
     const std::string root = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/";
-    Result r = RunBinary("--headless --local-web --seed 7 --scene EventSelection --config InternetPopupSettings=" + root +
-                             "internet_update_loop.json --data-dir " + dir.path().string() + " --script " + root + "no_internet.txt",
+    Result r = RunBinary("--headless --local-web --seed 7 --scene EventSelection --data-dir " + dir.path().string() +
+                             " --script " + root + "no_internet.txt",
                          dir.path());
     ASSERT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out.find("\"ok\":false"), std::string::npos) << r.out;
