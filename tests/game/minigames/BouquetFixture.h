@@ -5,22 +5,15 @@
 #include "engine/tween/NamedTween.h"
 #include "game/core/Checker.h"
 #include "game/minigames/bouquet/Bouquetdecoration.h"
-#include "tests/game/frontend/FrontFixture.h"
+#include "tests/game/minigames/DecorationFixture.h"
 #include "tests/support/AdNetworksUp.h"
 
 namespace game::testing {
 
-class BouquetFixture : public FrontFixture {
+class BouquetFixture : public DecorationFixture {
 protected:
-    // Videos granted from the start: the networks come up before the scene loads.
     void Open(int coins = 0, bool videos = false) {
-        if (videos) AdsUp("grant");
-        engine::Prefs::SetInt("TotalCoins", coins);
-        engine::Log::SetDebugEnabled(true);
-        engine::Log::StartCapture();
-        GameConstants::IsEventSelected = true;  // the hub's card did it
-        Load("BouquetDecoration");
-        Frames(1);
+        OpenScene("BouquetDecoration", coins, videos, true);
         game = Bouquetdecoration::Instance.Get();
         ASSERT_TRUE(game);
     }
@@ -28,15 +21,6 @@ protected:
     void AnswerRewarded(std::string_view word) { AdNetworksUp::AnswerRewarded(engine(), word); }
     engine::GameObject* Next() { return game->NextButton.Get(); }
     float NextScale() { return Next()->localScale().x; }
-    // An item's press, by the player, and the time its show takes.
-    void Pick(const std::string& item, double settle = 1.2) {
-        Tap(item);
-        Step(settle);
-    }
-    void PressNext(double settle = 1.1) {
-        Tap("NextButton");
-        Step(settle);
-    }
     // Counts of plays on the click and effect clips.
     int Plays(const std::vector<engine::Ref<engine::AudioSource>>& clips) {
         int n = 0;

@@ -12,34 +12,20 @@
 #include "game/core/Checker.h"
 #include "game/minigames/cake/activatingMask.h"
 #include "game/minigames/cake/cakeDecorationScript.h"
-#include "tests/game/frontend/FrontFixture.h"
+#include "tests/game/minigames/DecorationFixture.h"
 #include "tests/support/AdNetworksUp.h"
 
 namespace game::testing {
 
-class CakeFixture : public FrontFixture {
+class CakeFixture : public DecorationFixture {
 protected:
     void Open(int coins = 0, bool videos = false) {
-        if (videos) AdsUp("grant");
-        engine::Prefs::SetInt("TotalCoins", coins);
-        engine::Log::SetDebugEnabled(true);
-        engine::Log::StartCapture();
-        GameConstants::IsEventSelected = true;  // the hub's card did it
-        Load("Cakedecoration");
-        Frames(1);
+        OpenScene("Cakedecoration", coins, videos, true);
         game = cakeDecorationScript::ins.Get();
         ASSERT_TRUE(game);
     }
     engine::GameObject* Next() { return game->NextButton.Get(); }
     float NextScale() { return Next()->localScale().x; }
-    void Pick(const std::string& item, double settle = 1.2) {
-        Tap(item);
-        Step(settle);
-    }
-    void PressNext(double settle = 1.1) {
-        Tap("NextButton");
-        Step(settle);
-    }
     // Cake `cake` committed (past its lock, if it has one) and the cream step open.
     void ToCreamStep(int cake) {
         Step(1);

@@ -6,31 +6,18 @@
 #include "engine/ui/Image.h"
 #include "game/core/Checker.h"
 #include "game/minigames/invitation/invitationCartScript.h"
-#include "tests/game/frontend/FrontFixture.h"
+#include "tests/game/minigames/DecorationFixture.h"
 
 namespace game::testing {
 
-class InvitationFixture : public FrontFixture {
+class InvitationFixture : public DecorationFixture {
 protected:
     void Open(int coins = 0, bool videos = false) {
-        if (videos) AdsUp("grant");
-        engine::Prefs::SetInt("TotalCoins", coins);
-        engine::Log::SetDebugEnabled(true);
-        engine::Log::StartCapture();
-        Load("Invitation card");
-        Frames(1);
+        OpenScene("Invitation card", coins, videos, false);
         game = invitationCartScript::Instance.Get();
         ASSERT_TRUE(game);
     }
     float NextScale() { return game->Next->localScale().x; }
-    void Pick(const std::string& item, double settle = 1.2) {
-        Tap(item);
-        Step(settle);
-    }
-    void PressNext(double settle = 1.1) {
-        Tap("NextButton");
-        Step(settle);
-    }
     int Plays(const std::vector<engine::Ref<engine::AudioSource>>& clips) {
         int n = 0;
         for (auto& c : clips) n += c ? int(c->requests.size()) : 0;
