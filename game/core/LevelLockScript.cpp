@@ -11,6 +11,7 @@
 #include "game/core/Checker.h"
 #include "game/core/GameConstants.h"
 #include "game/core/LockedItemClick.h"
+#include "game/core/RefHelpers.h"
 #include "game/core/StoredKeys.h"
 #include "game/core/UIControler.h"
 #include "engine/tween/Tweens.h"
@@ -21,10 +22,6 @@
 namespace game {
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-
 UIControler* Screen() {
     Checker* checker = Checker::instance.Get();
     return checker ? checker->uIControler.Get() : nullptr;

@@ -6,16 +6,13 @@
 #include "game/core/DressUpManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
+#include "game/core/RefHelpers.h"
 #include "game/core/UIControler.h"
 #include "game/core/myDress.h"
 
 namespace game {
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-
 void PlayRebound(engine::GameObject* go, const char* state) {
     auto* a = go ? go->GetComponent<engine::Animator>() : nullptr;
     if (!a) return;

@@ -7,6 +7,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Checker.h"
+#include "game/core/RefHelpers.h"
 #include "game/core/SceneLocator.h"
 #include "game/core/ContestEvents.h"
 #include "game/core/GameConstants.h"
@@ -18,9 +19,6 @@ using engine::Ease;
 using engine::Tweens;
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 void Play(const engine::Ref<engine::AudioSource>& s) {
     if (s) s->Play();
 }

@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/MultiDescriptionPanel.h"
 #include "game/core/MultiplayerOpenentSelectionControler.h"
+#include "game/core/RefHelpers.h"
 #include "game/core/TowSidedBg.h"
 #include "game/core/UIControler.h"
 
@@ -12,10 +13,6 @@ namespace game {
 
 namespace {
 constexpr int kShuffleSteps = 8;
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 
 // The identity controller; the match may ask before the controller's own start ran.
 MultiplayerOpenentSelectionControler* Identity(engine::Engine& e) {

@@ -1,3 +1,4 @@
+#include "game/core/RefHelpers.h"
 #include "game/frontend/DiamondFlight.h"
 
 #include <climits>
@@ -8,12 +9,6 @@
 #include "engine/ui/SpriteRenderer.h"
 
 namespace game {
-
-namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-}  // namespace
 
 void PathFollow::PlayDiamondsAnim() {
     if (plays < INT_MAX) ++plays;

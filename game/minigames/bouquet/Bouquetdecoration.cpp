@@ -7,6 +7,7 @@
 #include "engine/tween/NamedTween.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameConstants.h"
+#include "game/core/RefHelpers.h"
 #include "game/core/StoredKeys.h"
 
 namespace game {
@@ -15,16 +16,6 @@ using engine::NamedTween;
 using engine::Prefs;
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-void SetSprite(engine::GameObject& go, const engine::Sprite& sprite) {
-    if (auto* image = go.GetComponent<engine::Image>()) image->sprite = sprite;
-}
-engine::GameObject* At(const std::vector<engine::Ref<engine::GameObject>>& list, int i) {
-    return i >= 0 && size_t(i) < list.size() ? list[size_t(i)].Get() : nullptr;
-}
-
 // Scroll bounds: a right press while x is at or above the bound, a left one while x <= 0.
 constexpr float kStepContentRightBound = -880;
 constexpr float kBowContentRightBound = -1540;
@@ -60,7 +51,7 @@ void Bouquetdecoration::Commit(int n, int& choice, const std::vector<ObjectRef>&
 void Bouquetdecoration::FlowerFunction(int n) {
     if (!Offered("flower", n, flowerImage, FlowerObjTicks) || !FlowerObj) return;
     FlowerObj->SetLocalScale({0, 0, 0});
-    SetSprite(*FlowerObj, flowerImage[size_t(n)]);
+    SetImageSprite(*FlowerObj, flowerImage[size_t(n)]);
     NamedTween::ScaleTo(*FlowerObj, {{"scale", engine::Vec3{1, 1, 1}}, {"time", 0.5f}, {"looptype", "none"}});
     if (GameConstants::isLockedClicked) return;  // a preview: nothing is chosen
     Commit(n, GameConstants::flowerNo, FlowerObjTicks, "ActivateFlowerBtns", 0.5);
@@ -71,7 +62,7 @@ void Bouquetdecoration::paint(int n) {
     Show(leafCut, false);
     ColorObj->SetActive(true);
     ColorObj->SetLocalPosition({4, -1000, 0});
-    SetSprite(*ColorObj, colorImages[size_t(n)]);
+    SetImageSprite(*ColorObj, colorImages[size_t(n)]);
     NamedTween::MoveTo(*ColorObj, {{"position", engine::Vec3{4, -167, 0}}, {"islocal", true}, {"time", 0.4f},
                                    {"looptype", "none"}});
     if (GameConstants::isLockedClicked) return;
@@ -81,7 +72,7 @@ void Bouquetdecoration::paint(int n) {
 void Bouquetdecoration::BowFunction(int n) {
     if (!Offered("bow", n, bowImages, bowGridTicks) || !BowObj) return;
     BowObj->SetActive(true);
-    SetSprite(*BowObj, bowImages[size_t(n)]);
+    SetImageSprite(*BowObj, bowImages[size_t(n)]);
     BowObj->SetLocalScale({0, 0, 1});
     NamedTween::ScaleTo(*BowObj, {{"scale", engine::Vec3{1, 1, 1}}, {"time", 0.4f}, {"looptype", "none"}});
     if (GameConstants::isLockedClicked) return;

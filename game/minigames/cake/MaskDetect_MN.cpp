@@ -9,14 +9,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "game/core/RefHelpers.h"
 #include "game/minigames/cake/cakeDecorationScript.h"
 
 namespace game {
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 constexpr float kCopyScale = 42;
 constexpr float kCopyZ = -2;
 constexpr float kFillStep = 0.005f;

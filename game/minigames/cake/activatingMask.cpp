@@ -3,15 +3,10 @@
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/SpriteMask.h"
+#include "game/core/RefHelpers.h"
 #include "game/minigames/cake/cakeDecorationScript.h"
 
 namespace game {
-
-namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-}  // namespace
 
 void activatingMask::OnMouseOver() {
     cakeDecorationScript* cake = cakeDecorationScript::ins.Get();

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "game/core/GameConstants.h"
+#include "game/core/RefHelpers.h"
 #include "game/minigames/cake/activatingMask.h"
 
 namespace game {
@@ -14,9 +15,6 @@ using engine::NamedTween;
 namespace {
 void Show(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
-}
-engine::GameObject* At(const std::vector<engine::Ref<engine::GameObject>>& list, int i) {
-    return i >= 0 && size_t(i) < list.size() ? list[size_t(i)].Get() : nullptr;
 }
 // A layer is a world sprite or a UI image.
 void SetSprite(engine::GameObject& go, const engine::Sprite& sprite) {

@@ -5,6 +5,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameConstants.h"
+#include "game/core/RefHelpers.h"
 #include "game/core/StoredKeys.h"
 #include "game/minigames/cake/cakeDecorationScript.h"
 
@@ -13,9 +14,6 @@ namespace game {
 using engine::Prefs;
 
 namespace {
-engine::GameObject* At(const std::vector<engine::Ref<engine::GameObject>>& list, int i) {
-    return i >= 0 && size_t(i) < list.size() ? list[size_t(i)].Get() : nullptr;
-}
 void Show(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "game/core/Checker.h"
+#include "game/core/RefHelpers.h"
 #include "game/minigames/invitation/invitationCartScript.h"
 
 namespace game {
@@ -16,9 +17,6 @@ constexpr float kRubStep = 0.01f;
 // The completed message's alpha as stored (drawing clamps it to opaque).
 constexpr float kColouredAlpha = 255;
 
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 }  // namespace
 
 void invitationCartScript::PlaceBrushAtPointer() {

@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameConstants.h"
+#include "game/core/RefHelpers.h"
 #include "game/core/StoredKeys.h"
 
 namespace game {
@@ -17,16 +18,6 @@ using engine::NamedTween;
 using engine::Prefs;
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-void SetSprite(engine::GameObject& go, const engine::Sprite& sprite) {
-    if (auto* image = go.GetComponent<engine::Image>()) image->sprite = sprite;
-}
-engine::GameObject* At(const std::vector<engine::Ref<engine::GameObject>>& list, int i) {
-    return i >= 0 && size_t(i) < list.size() ? list[size_t(i)].Get() : nullptr;
-}
-
 constexpr float kCardDropY = 1300;
 constexpr float kCardDropSpread = 800;
 constexpr float kEnvelopeFromX = -900;
@@ -68,7 +59,7 @@ void invitationCartScript::CardSelection(int n) {
     if (!Offered("card", n, cardshap.size(), cardsTicks) || !Card) return;
     const float x = engine().random().Range(-kCardDropSpread, kCardDropSpread);
     Card->SetActive(true);
-    SetSprite(*Card, cardshap[size_t(n)]);
+    SetImageSprite(*Card, cardshap[size_t(n)]);
     Card->SetLocalPosition({x, kCardDropY, Card->localPosition().z});
     NamedTween::MoveTo(*Card, {{"x", 0}, {"y", 0}, {"islocal", true}, {"time", 1}, {"easetype", "spring"},
                                {"looptype", "none"}});
@@ -90,7 +81,7 @@ void invitationCartScript::ActivateBtns() {
 void invitationCartScript::ShowMasg(int n) {
     if (GameConstants::isLockedClicked) return;  // the colour step shows no preview
     if (!Offered("colour", n, std::min(msgColor.size(), panImages.size()), ColorTicks) || !Msg) return;
-    if (pan) SetSprite(*pan, panImages[size_t(n)]);
+    if (pan) SetImageSprite(*pan, panImages[size_t(n)]);
     Msg->SetActive(true);
     if (auto* image = Msg->GetComponent<engine::Image>()) {
         engine::Color c = msgColor[size_t(n)];
@@ -112,8 +103,8 @@ void invitationCartScript::envolpeFunction(int n) {
     GlobleInvolpPatrner = n;
     InvolpObj->SetActive(true);
     InvolpObj->SetLocalPosition({kEnvelopeFromX, 0, 0});
-    SetSprite(*InvolpObj, EnvolpImages[size_t(n)]);
-    if (InvolpObjUp) SetSprite(*InvolpObjUp, EnvolpImagesUp[size_t(n)]);
+    SetImageSprite(*InvolpObj, EnvolpImages[size_t(n)]);
+    if (InvolpObjUp) SetImageSprite(*InvolpObjUp, EnvolpImagesUp[size_t(n)]);
     NamedTween::MoveTo(*InvolpObj, {{"x", kEnvelopeToX}, {"y", 0}, {"islocal", true}, {"time", 1},
                                     {"easetype", "linear"}, {"looptype", "none"}});
     if (GameConstants::isLockedClicked) return;

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameConstants.h"
+#include "game/core/RefHelpers.h"
 #include "game/core/StoredKeys.h"
 #include "game/monetization/MonetizationServices.h"
 
@@ -24,10 +25,6 @@ constexpr double kPulseWait = 1.1;
 constexpr float kPulseScale = 1.1f;
 constexpr double kLoadDelay = 1.5;
 constexpr double kBackDelay = 0.5;
-
-engine::GameObject* At(const std::vector<engine::Ref<engine::GameObject>>& list, int i) {
-    return i >= 0 && size_t(i) < list.size() ? list[size_t(i)].Get() : nullptr;
-}
 
 void ScaleIn(engine::GameObject& go) {
     engine::NamedTween::ScaleTo(go, {{"scale", engine::Vec3{1, 1, 1}}, {"islocal", true}, {"time", 1},
