@@ -27,6 +27,12 @@ Result RunBinary(const std::string& args, const std::filesystem::path& dir) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
+// A script run from the hub, as its opening comment says, in the test's own data folder.
+Result RunHubScript(const std::string& script, const std::filesystem::path& dir) {
+    return RunBinary("--headless --local-web --seed 7 --scene EventSelection --data-dir " + dir.string() + " --script " + script,
+                     dir);
+}
+
 TEST(Executable, AnswersAScriptAgainstTheDemoScene) {
     TempDir dir;
     const auto script = dir.path() / "script.txt";
@@ -181,9 +187,7 @@ TEST(Executable, TwoLaunchesInOneDataFolderStartConsentAnalyticsAndAdsInOrder) {
 TEST(Executable, TheNoInternetPanelScriptRunsWithItsConfiguration) {
     TempDir dir;
     const std::string root = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/";
-    Result r = RunBinary("--headless --local-web --seed 7 --scene EventSelection --data-dir " + dir.path().string() +
-                             " --script " + root + "no_internet.txt",
-                         dir.path());
+    Result r = RunHubScript(root + "no_internet.txt", dir.path());
     ASSERT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out.find("\"ok\":false"), std::string::npos) << r.out;
     const auto panel = AnswersOf(r.out, "net");
@@ -207,9 +211,7 @@ class MatchScripts : public ::testing::TestWithParam<MatchScript> {};
 TEST_P(MatchScripts, PlayFromTheHubWithoutAnError) {
     TempDir dir;
     const std::string script = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/" + GetParam().file;
-    Result r = RunBinary("--headless --local-web --seed 7 --scene EventSelection --data-dir " + dir.path().string() +
-                             " --script " + script,
-                         dir.path());
+    Result r = RunHubScript(script, dir.path());
     ASSERT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out.find("\"ok\":false"), std::string::npos) << r.out;
     for (const std::string& line : GetParam().shown) EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
@@ -269,9 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, MatchScripts,
 TEST(Executable, TheTreasureHuntScriptWinsThreeKeysAndPaysTheHuntInCoins) {
     TempDir dir;
     const std::string script = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/treasure_hunt.txt";
-    Result r = RunBinary("--headless --local-web --seed 7 --scene EventSelection --data-dir " + dir.path().string() +
-                             " --script " + script,
-                         dir.path());
+    Result r = RunHubScript(script, dir.path());
     ASSERT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out.find("\"ok\":false"), std::string::npos) << r.out;
     // Every tap reaches what it names (no splash or panel in the way).
@@ -337,9 +337,7 @@ int StoredInt(const std::string& prefs, const std::string& key) {
 TEST(Executable, TheBouquetScriptPlaysALevelWithItsLocksBonusAndChestRoom) {
     TempDir dir;
     const std::string script = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/bouquet.txt";
-    Result r = RunBinary("--headless --local-web --seed 7 --scene EventSelection --data-dir " + dir.path().string() +
-                             " --script " + script,
-                         dir.path());
+    Result r = RunHubScript(script, dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out.find("\"ok\":false"), std::string::npos) << r.out;
     const auto prefs = AnswersOf(r.out, "prefs");
@@ -368,9 +366,7 @@ TEST(Executable, TheBouquetScriptPlaysALevelWithItsLocksBonusAndChestRoom) {
 TEST(Executable, TheCakeScriptPaintsByAreasThenOnTheSurfaceAndReturnsToTheHub) {
     TempDir dir;
     const std::string script = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/cake.txt";
-    Result r = RunBinary("--headless --local-web --seed 7 --scene EventSelection --data-dir " + dir.path().string() +
-                             " --script " + script,
-                         dir.path());
+    Result r = RunHubScript(script, dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out.find("\"ok\":false"), std::string::npos) << r.out;
     const auto prefs = AnswersOf(r.out, "prefs");
@@ -422,9 +418,7 @@ TEST(Executable, AMalformedClockRefusesTheStart) {
 TEST(Executable, TheInvitationScriptPlaysTheCardFromTheLevelSelectionAndBack) {
     TempDir dir;
     const std::string script = std::string(SORVENNA_SOURCE_DIR) + "/app/scripts/invitation.txt";
-    Result r = RunBinary("--headless --local-web --seed 7 --scene EventSelection --data-dir " + dir.path().string() +
-                             " --script " + script,
-                         dir.path());
+    Result r = RunHubScript(script, dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out.find("\"ok\":false"), std::string::npos) << r.out;
     const auto prefs = AnswersOf(r.out, "prefs");
