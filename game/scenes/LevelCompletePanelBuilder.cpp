@@ -16,6 +16,7 @@
 #include "game/scenes/ChestRoomBuild.h"
 #include "game/scenes/ContestBuild.h"
 #include "game/scenes/DecorationPanels.h"
+#include "game/scenes/RewardBuild.h"
 #include "game/scenes/SceneLabels.h"
 #include "game/scenes/VideoButtons.h"
 
@@ -26,8 +27,6 @@ using engine::GameObject;
 using engine::Vec2;
 
 // Multipliers of the bonus bar's segments, left to right.
-constexpr int kSegments[] = {2, 3, 5, 3, 2};
-constexpr float kSegmentWidth = 120;
 
 GameObject* Hidden(GameObject* go) {
     go->SetActive(false);
@@ -39,30 +38,8 @@ GameObject* Shrunk(GameObject* go) {
 }
 
 GameObject* BuildBonusBar(engine::SceneBuilder& s, GameObject* panelObj) {
-    GameObject* bar = Hidden(s.Image(panelObj, "RewardedBar", {0, -420}, {620, 80}, SceneSprite("reward/bar", {620, 80})));
-    const float left = -kSegmentWidth * (float(std::size(kSegments)) - 1) / 2;
-    for (size_t i = 0; i < std::size(kSegments); ++i) {
-        GameObject* seg = s.Image(bar, "BonusSegment" + std::to_string(i + 1), {left + kSegmentWidth * float(i), 0},
-                                  {kSegmentWidth, 60}, SceneSprite("reward/x" + std::to_string(kSegments[i]), {kSegmentWidth, 60}));
-        seg->tag = "reward2";
-        seg->AddComponent<engine::BoxCollider2D>(Vec2{kSegmentWidth, 60});
-        auto& id = seg->AddComponent<Picter_Id>();
-        id.Update_Id = kSegments[i];
-        GameObject* lit = Hidden(s.Image(seg, "ActiveMultipler", {0, 0}, {kSegmentWidth, 60}));
-        lit->GetComponent<engine::Image>()->color = {1, 0.9f, 0.3f, 0.5f};
-        id.ActiveMultipler = lit;
-        s.Text(seg, "SegmentValue", {0, 0}, {kSegmentWidth, 60}, "x" + std::to_string(kSegments[i]), 40);
-    }
-    const float reach = -left + kSegmentWidth / 2 - 10;  // the needle never leaves the segments
-    GameObject* needle = s.Image(bar, "BonusNeedle", {-reach, 0}, {10, 80}, SceneSprite("reward/needle", {10, 80}));
-    needle->AddComponent<engine::BoxCollider2D>(Vec2{10, 80});
-    needle->AddComponent<GetImage_Id>();
-    bar->AddComponent<engine::Animator>(std::vector<engine::AnimatorState>{
-        {.name = "Sweep",
-         .length = 2,
-         .tracks = {engine::AnimationTrack::LocalPosition("BonusNeedle", {{0, {-reach, 0, 0}}, {1, {reach, 0, 0}}, {2, {-reach, 0, 0}}})},
-         .loop = true}});
-    return bar;
+    GameObject* needle = nullptr;
+    return BuildMultiplierBar(s, panelObj, "RewardedBar", -420, "BonusSegment", "reward2", "BonusNeedle", needle);
 }
 
 void BuildShow(engine::SceneBuilder& s, GameObject* panelObj, LevelCompleteForMinigames& panel) {

@@ -20,6 +20,13 @@ engine::GameObject* BuildTreasureHunt(engine::SceneBuilder& s, engine::GameObjec
 // The contest HUD's coin fly and score-bar flights.
 void BuildContestFlights(ContestBuild& b, engine::GameObject* hud);
 
+// A hidden multiplier bar at y on `parent`: five segments (x2 x3 x5 x3 x2) named
+// `segment`1..5 and tagged `tag`, each lighting up under the needle `needleName`, which sweeps
+// across them and back every 2 s. The needle comes back through `needle`.
+engine::GameObject* BuildMultiplierBar(engine::SceneBuilder& s, engine::GameObject* parent, const char* name, float y,
+                                       const char* segment, const char* tag, const char* needleName,
+                                       engine::GameObject*& needle);
+
 // A flying icon's template: an image that takes no presses, so it never covers a button.
 engine::Template FlyingIcon(std::string name, engine::Vec2 size, std::string sprite);
 

@@ -29,8 +29,6 @@ using engine::GameObject;
 using engine::Vec2;
 
 // Multipliers of the bar's segments, left to right.
-constexpr int kSegments[] = {2, 3, 5, 3, 2};
-constexpr float kSegmentWidth = 120;
 
 GameObject* Hidden(GameObject* go) {
     go->SetActive(false);
@@ -48,31 +46,8 @@ void RewardedButton(engine::SceneBuilder& s, GameObject* button, GiftBoxScript2&
 }
 
 void BuildMultiplier(engine::SceneBuilder& s, GameObject* panelObj, GiftBoxScript2& panel) {
-    GameObject* bar = Hidden(s.Image(panelObj, "DoubleRewardBar", {0, -350}, {620, 80}, SceneSprite("reward/bar", {620, 80})));
-    const float left = -kSegmentWidth * (float(std::size(kSegments)) - 1) / 2;
-    for (size_t i = 0; i < std::size(kSegments); ++i) {
-        GameObject* seg = s.Image(bar, "Segment" + std::to_string(i + 1), {left + kSegmentWidth * float(i), 0},
-                                  {kSegmentWidth, 60}, SceneSprite("reward/x" + std::to_string(kSegments[i]), {kSegmentWidth, 60}));
-        seg->tag = "reward";
-        seg->AddComponent<engine::BoxCollider2D>(Vec2{kSegmentWidth, 60});
-        auto& id = seg->AddComponent<Picter_Id>();
-        id.Update_Id = kSegments[i];
-        // The segment under the needle lights up; its multiplier still reads through.
-        GameObject* lit = Hidden(s.Image(seg, "ActiveMultipler", {0, 0}, {kSegmentWidth, 60}));
-        lit->GetComponent<engine::Image>()->color = {1, 0.9f, 0.3f, 0.5f};
-        id.ActiveMultipler = lit;
-        s.Text(seg, "SegmentValue", {0, 0}, {kSegmentWidth, 60}, "x" + std::to_string(kSegments[i]), 40);
-    }
-    const float reach = -left + kSegmentWidth / 2 - 10;  // the needle never leaves the segments
-    GameObject* arrow = s.Image(bar, "Arrow", {-reach, 0}, {10, 80}, SceneSprite("reward/needle", {10, 80}));
-    arrow->AddComponent<engine::BoxCollider2D>(Vec2{10, 80});
-    arrow->AddComponent<GetImage_Id>();
-    bar->AddComponent<engine::Animator>(std::vector<engine::AnimatorState>{
-        {.name = "Sweep",
-         .length = 2,
-         .tracks = {engine::AnimationTrack::LocalPosition("Arrow", {{0, {-reach, 0, 0}}, {1, {reach, 0, 0}}, {2, {-reach, 0, 0}}})},
-         .loop = true}});
-    panel.DoubleRewardBar = bar;
+    GameObject* arrow = nullptr;
+    panel.DoubleRewardBar = BuildMultiplierBar(s, panelObj, "DoubleRewardBar", -350, "Segment", "reward", "Arrow", arrow);
     panel.Arrow = arrow;
 }
 
@@ -193,5 +168,39 @@ GameObject* BuildRewardPanel(engine::SceneBuilder& s, GameObject* canvas) {
 }
 
 void AddRewardPanel(engine::SceneBuilder& s) { BuildRewardPanel(s, s.Canvas("RewardCanvas", 30)); }
+
+GameObject* BuildMultiplierBar(engine::SceneBuilder& s, GameObject* parent, const char* name, float y,
+                               const char* segment, const char* tag, const char* needleName, GameObject*& needle) {
+    constexpr int kSegments[] = {2, 3, 5, 3, 2};
+    constexpr float kSegmentWidth = 120;
+    GameObject* bar = s.Image(parent, name, {0, y}, {620, 80}, SceneSprite("reward/bar", {620, 80}));
+    bar->SetActive(false);
+    const float left = -kSegmentWidth * (float(std::size(kSegments)) - 1) / 2;
+    for (size_t i = 0; i < std::size(kSegments); ++i) {
+        const std::string value = "x" + std::to_string(kSegments[i]);
+        GameObject* seg = s.Image(bar, segment + std::to_string(i + 1), {left + kSegmentWidth * float(i), 0},
+                                  {kSegmentWidth, 60}, SceneSprite("reward/" + value, {kSegmentWidth, 60}));
+        seg->tag = tag;
+        seg->AddComponent<engine::BoxCollider2D>(Vec2{kSegmentWidth, 60});
+        auto& id = seg->AddComponent<Picter_Id>();
+        id.Update_Id = kSegments[i];
+        // The segment under the needle lights up; its multiplier still reads through.
+        GameObject* lit = s.Image(seg, "ActiveMultipler", {0, 0}, {kSegmentWidth, 60});
+        lit->SetActive(false);
+        lit->GetComponent<engine::Image>()->color = {1, 0.9f, 0.3f, 0.5f};
+        id.ActiveMultipler = lit;
+        s.Text(seg, "SegmentValue", {0, 0}, {kSegmentWidth, 60}, value, 40);
+    }
+    const float reach = -left + kSegmentWidth / 2 - 10;  // the needle never leaves the segments
+    needle = s.Image(bar, needleName, {-reach, 0}, {10, 80}, SceneSprite("reward/needle", {10, 80}));
+    needle->AddComponent<engine::BoxCollider2D>(Vec2{10, 80});
+    needle->AddComponent<GetImage_Id>();
+    bar->AddComponent<engine::Animator>(std::vector<engine::AnimatorState>{
+        {.name = "Sweep",
+         .length = 2,
+         .tracks = {engine::AnimationTrack::LocalPosition(needleName, {{0, {-reach, 0, 0}}, {1, {reach, 0, 0}}, {2, {-reach, 0, 0}}})},
+         .loop = true}});
+    return bar;
+}
 
 }  // namespace game
