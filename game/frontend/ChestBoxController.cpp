@@ -9,6 +9,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "game/core/RefHelpers.h"
 #include "game/core/StoredKeys.h"
 
 namespace game {
@@ -16,12 +17,6 @@ namespace game {
 using engine::Ease;
 using engine::Prefs;
 using engine::Tweens;
-
-namespace {
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-}  // namespace
 
 int ChestBoxController::KeysInHand() {
     const int stored = Prefs::GetInt(keys::KeyVal);
@@ -32,8 +27,8 @@ int ChestBoxController::KeysInHand() {
 
 void ChestBoxController::OnEnable() {
     counter = 0;
-    for (auto& dress : AllDresses) SetActive(dress, false);
-    if (!AllDresses.empty()) SetActive(AllDresses[size_t(engine().random().Range(0, int(AllDresses.size())))], true);
+    for (auto& dress : AllDresses) Show(dress, false);
+    if (!AllDresses.empty()) Show(AllDresses[size_t(engine().random().Range(0, int(AllDresses.size())))], true);
     for (auto& box : AllBoxes) BoxesAnim.push_back(box);
     opened_.resize(AllBoxes.size(), false);
     DiamondPrice.clear();
@@ -42,7 +37,7 @@ void ChestBoxController::OnEnable() {
         if (PriceTxt[i]) PriceTxt[i]->text = "+" + std::to_string(DiamondPrice[i]);
     // Keys left from an earlier visit show as keys in hand.
     const int held = KeysInHand();
-    for (size_t i = 0; i < AllKeys.size(); ++i) SetActive(AllKeys[i], int(i) < held);
+    for (size_t i = 0; i < AllKeys.size(); ++i) Show(AllKeys[i], int(i) < held);
     Tweens::Scale(*gameObject(), 1, 0.2f);
     StartCoroutine(Pulse());
 }
@@ -60,9 +55,9 @@ engine::Routine ChestBoxController::Pulse() {
 
 void ChestBoxController::Claim_RewardSuccess() {
     Prefs::SetInt(keys::KeyVal, kKeysPerClaim);
-    for (auto& key : AllKeys) SetActive(key, true);
+    for (auto& key : AllKeys) Show(key, true);
     if (ClaimBtn) ClaimBtn->SetLocalScale({0, 0, 0});
-    SetActive(CoinGen, false);
+    Show(CoinGen, false);
 }
 
 bool ChestBoxController::Openable(int i) const {
@@ -106,18 +101,18 @@ engine::Routine ChestBoxController::OpenSound() {
 }
 
 engine::Routine ChestBoxController::SetEnd() {
-    SetActive(CoinGen, true);
+    Show(CoinGen, true);
     co_await engine::WaitForSeconds{1.5};
     ++counter;
     if (counter > 2) Invoke("CloseClick", 3);
     else if (ClaimBtn) Tweens::Scale(*ClaimBtn, 0.8f, 0.3f);
     co_await engine::WaitForSeconds{0.5};
-    SetActive(CloseBtn, true);
+    Show(CloseBtn, true);
 }
 
 void ChestBoxController::CloseClick() {
     gameObject()->SetLocalScale({0.95f, 0.95f, 0.95f});
-    SetActive(CloseBtn, false);
+    Show(CloseBtn, false);
     gameObject()->SetActive(false);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameConstants.h"
+#include "game/core/RefHelpers.h"
 #include "game/core/StoredCounters.h"
 #include "game/core/StoredKeys.h"
 #include "game/frontend/CoinPool.h"
@@ -28,9 +29,6 @@ using engine::Tweens;
 namespace {
 constexpr std::string_view kTotalDiamond = "TotalDiamond";
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 void SetText(const engine::Ref<engine::Text>& text, int value) {
     if (text) text->text = std::to_string(value);
 }
@@ -56,15 +54,15 @@ void GiftBoxScript::Start() {
     SetText(PanleCoinsText, AddCoinsAsReward);
     SetText(PanleDiamondText, AddDiamondAdReward);
     coinsUnstored_ = diamondsUnstored_ = true;  // promised from here: leaving early still pays
-    SetActive(CloseBox, true);
+    Show(CloseBox, true);
     platform::Haptics::Vibrate(50);
     isDoubleReward = false;
     Invoke("OpenTheBox", 1.1);
 }
 
 void GiftBoxScript::OpenTheBox() {
-    SetActive(OpenBox, true);
-    SetActive(CloseBox, false);
+    Show(OpenBox, true);
+    Show(CloseBox, false);
     if (!CoinsPanle) return CoinsCardShown();
     Tweens::Scale(*CoinsPanle, 1, 0.5f).SetEase(Ease::OutBack).OnComplete([self = engine::Ref<GiftBoxScript>(this)] {
         if (!self) return;
@@ -89,7 +87,7 @@ void GiftBoxScript::CoinsCardShown() {
 }
 
 void GiftBoxScript::DiamondsCardShown() {
-    SetActive(OpenBox, false);
+    Show(OpenBox, false);
     if (CoinsBackPanel) Tweens::Scale(*CoinsBackPanel, 1, 0.5f);
     if (DiamondsBackPanel) Tweens::Scale(*DiamondsBackPanel, 1, 0.5f);
     XpGrant();
@@ -124,11 +122,11 @@ void GiftBoxScript::BarStatus() {
 }
 
 void GiftBoxScript::ShowDoubleReward() {
-    SetActive(DoubleRewardBtn, true);
+    Show(DoubleRewardBtn, true);
     Invoke("ShowNoThanks", 2);
 }
 
-void GiftBoxScript::ShowNoThanks() { SetActive(NothanksBtn, true); }
+void GiftBoxScript::ShowNoThanks() { Show(NothanksBtn, true); }
 
 engine::Routine GiftBoxScript::CountUp(engine::Ref<engine::Text> text, int from, int amount, const bool& spent) {
     int shown = from;
@@ -140,14 +138,14 @@ engine::Routine GiftBoxScript::CountUp(engine::Ref<engine::Text> text, int from,
 }
 
 engine::Routine GiftBoxScript::Credit() {
-    SetActive(CoinsGenraterCanvace, true);
-    SetActive(CoinsGenrateOb, true);
+    Show(CoinsGenraterCanvace, true);
+    Show(CoinsGenrateOb, true);
     co_await CountUp(CoinBarCoinText, ReadStoredCount(keys::TotalCoins), AddCoinsAsReward, CoinsGenerator::isCoins);
     StoreCoins();
     ShowTotals();
     co_await engine::WaitForSeconds{1.5};
-    SetActive(DiamondGenraterCanvace, true);
-    SetActive(DiamondGenrateOb, true);
+    Show(DiamondGenraterCanvace, true);
+    Show(DiamondGenrateOb, true);
     co_await CountUp(DiamondBarDiamondText, ReadStoredCount(kTotalDiamond), AddDiamondAdReward, CoinsGenerator::isDiamonds);
     StoreDiamonds();
     ShowTotals();
@@ -181,7 +179,7 @@ void GiftBoxScript::DoubleRewardFun() {
         if (auto* image = NothanksBtn->GetComponent<engine::Image>()) image->sprite = ContinueBtnSprite;
     }
     for (auto* flight : {&CoinsGenraterCanvace, &CoinsGenrateOb, &DiamondGenraterCanvace, &DiamondGenrateOb})
-        SetActive(*flight, false);
+        Show(*flight, false);
     isDoubleReward = true;
     StoreCoins();  // the first credit, when the video came before its count-up ended
     StoreDiamonds();
@@ -201,7 +199,7 @@ void GiftBoxScript::DoubleRewardFun() {
 
 engine::Routine GiftBoxScript::SecondCredit(int coinsBefore, int diamondsBefore) {
     for (auto* flight : {&CoinsGenraterCanvace1, &CoinsGenrateOb1, &DiamondGenraterCanvace1, &DiamondGenrateOb1})
-        SetActive(*flight, true);
+        Show(*flight, true);
     co_await CountUp(CoinBarCoinText, coinsBefore, AddCoinsAsReward, CoinsGenerator::isCoins1);
     ShowTotals();
     co_await engine::WaitForSeconds{1.5};

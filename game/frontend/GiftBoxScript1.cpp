@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameConstants.h"
+#include "game/core/RefHelpers.h"
 #include "game/core/StoredCounters.h"
 #include "game/core/StoredKeys.h"
 #include "game/frontend/CoinPool.h"
@@ -22,12 +23,6 @@ namespace game {
 using engine::Ease;
 using engine::Prefs;
 using engine::Tweens;
-
-namespace {
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-}  // namespace
 
 void GiftBoxScript1::Start() {
     instance = this;
@@ -42,19 +37,19 @@ void GiftBoxScript1::Revealed() {
     reward_ = AddCoinsAsReward < 0 ? 0 : AddCoinsAsReward;
     unstored_ = true;  // promised from here: leaving early still pays it
     if (PanleCoinsText) PanleCoinsText->text = std::to_string(reward_);
-    SetActive(CloseBox, true);
+    Show(CloseBox, true);
     platform::Haptics::Vibrate(50);
     isDoubleReward = false;
     Invoke("ShowShine", 1.0);
     Invoke("BoxOpens", 3.2);
 }
 
-void GiftBoxScript1::ShowShine() { SetActive(shine, true); }
-void GiftBoxScript1::HideOpenBox() { SetActive(OpenBox, false); }
+void GiftBoxScript1::ShowShine() { Show(shine, true); }
+void GiftBoxScript1::HideOpenBox() { Show(OpenBox, false); }
 
 void GiftBoxScript1::BoxOpens() {
-    SetActive(OpenBox, true);
-    SetActive(CloseBox, false);
+    Show(OpenBox, true);
+    Show(CloseBox, false);
     if (!CoinsPanle) return CreditStarts();
     CoinsPanle->SetLocalScale({0, 0, 0});
     Tweens::Scale(*CoinsPanle, 1, 0.1f)
@@ -66,8 +61,8 @@ void GiftBoxScript1::BoxOpens() {
 }
 
 void GiftBoxScript1::CreditStarts() {
-    SetActive(shine, false);
-    SetActive(shine1, true);
+    Show(shine, false);
+    Show(shine1, true);
     if (CoinsPlayer) CoinsPlayer->ShowCoinsAnim();
     StartCoroutine(CountUp());
 }
@@ -112,17 +107,17 @@ void GiftBoxScript1::CreditShown() {
         Cross->SetLocalScale({0, 0, 0});
         Tweens::Scale(*Cross, 1, 0.5f);
     }
-    SetActive(DoubleRewardBtn, true);
+    Show(DoubleRewardBtn, true);
 }
 
 void GiftBoxScript1::XpValueFunc() { Invoke("ShowDoubleReward", 0.7); }
 
 void GiftBoxScript1::ShowDoubleReward() {
-    SetActive(DoubleRewardBtn, true);
+    Show(DoubleRewardBtn, true);
     Invoke("ShowNoThanks", 2);
 }
 
-void GiftBoxScript1::ShowNoThanks() { SetActive(NothanksBtn, true); }
+void GiftBoxScript1::ShowNoThanks() { Show(NothanksBtn, true); }
 
 void GiftBoxScript1::DoubleRewardFun() {
     if (continued_ || doubled_) return engine::Log::Warning("Welcome gift: a repeated or late reward is ignored");

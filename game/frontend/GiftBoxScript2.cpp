@@ -10,6 +10,7 @@
 #include "engine/tween/NamedTween.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameConstants.h"
+#include "game/core/RefHelpers.h"
 #include "game/core/StoredCounters.h"
 #include "game/core/StoredKeys.h"
 #include "game/frontend/FrontReports.h"
@@ -26,9 +27,6 @@ using engine::Prefs;
 using engine::Tweens;
 
 namespace {
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 void PlaySound(const engine::Ref<engine::AudioSource>& sound) {
     if (sound) sound->Play();
 }
@@ -46,7 +44,7 @@ void GiftBoxScript2::OnDisable() {
 void GiftBoxScript2::Start() {
     instance = this;
     MonetizationServices::Ads::ShowInterstitial("LevelComplete_Ad");
-    SetActive(shine, false);
+    Show(shine, false);
     if (PlayerName) PlayerName->text = Prefs::GetString(keys::MyId);
     if (!Prefs::HasKey("fillAmount")) Prefs::SetFloat("fillAmount", 0.0f);
     AddToStoredCount("LevelPofilePlayerd", 1);
@@ -67,7 +65,7 @@ void GiftBoxScript2::showScene() {
 }
 
 void GiftBoxScript2::CoinBarArrived() {
-    SetActive(shine, true);
+    Show(shine, true);
     int profileNo = Prefs::GetInt("profileNo");
     if (profileNo <= 15 && profileNo >= 0 && size_t(profileNo) < profilePics.size() && AvatarIConOnUnlockPanel)
         AvatarIConOnUnlockPanel->sprite = profilePics[size_t(profileNo)];
@@ -78,8 +76,8 @@ void GiftBoxScript2::CoinBarArrived() {
     if (PanleCoinsText) PanleCoinsText->text = std::to_string(AddCoinsAsReward);
     platform::Haptics::Vibrate(50);
     isDoubleReward = false;
-    SetActive(WinningWindow, GameConstants::winner);
-    SetActive(LoosingWindow, !GameConstants::winner);
+    Show(WinningWindow, GameConstants::winner);
+    Show(LoosingWindow, !GameConstants::winner);
     Invoke("ShowPanles", 2.5);
 }
 
@@ -103,7 +101,7 @@ void GiftBoxScript2::DiamondsCardShown() {
         self->StartCoroutine(self->CreditRoutine());
     };
     if (!GameConstants::winner) return grantAndCredit();
-    SetActive(fireworkPS, true);
+    Show(fireworkPS, true);
     if (!KeysCard) return grantAndCredit();
     Tweens::Scale(*KeysCard, 1, 0.5f).SetEase(Ease::OutBack).OnComplete([self = engine::Ref<GiftBoxScript2>(this), grantAndCredit] {
         if (self) PlaySound(self->MoveCoinsSound);
@@ -117,7 +115,7 @@ void GiftBoxScript2::XpGrant() {
     XpLevelRule::Grant grant = XpLevelRule::Apply(XPValue);
     isLevelUp = grant.isLevelUp;
     if (isLevelUp) {
-        SetActive(Congratulation_Banner, true);
+        Show(Congratulation_Banner, true);
         Invoke("HideLevelUpBanner", 2);
         if (LevelUpTextAnimated) LevelUpTextAnimated->text = XpLevelRule::LevelUpText(grant.completedLevel);
         if (fillbar) Tweens::Fill(*fillbar, 1, 0.2f);
@@ -136,12 +134,12 @@ void GiftBoxScript2::BarStatus() {
 }
 
 void GiftBoxScript2::ShowDoubleReward() {
-    SetActive(DoubleRewardBtn, true);
-    SetActive(DoubleRewardBar, true);
+    Show(DoubleRewardBtn, true);
+    Show(DoubleRewardBar, true);
     Invoke("ShowNoThanks", 2);
 }
 
-void GiftBoxScript2::ShowNoThanks() { SetActive(NothanksBtn, true); }
+void GiftBoxScript2::ShowNoThanks() { Show(NothanksBtn, true); }
 
 void GiftBoxScript2::HideLevelUpBanner() {
     if (!Congratulation_Banner) return;
@@ -211,19 +209,19 @@ void GiftBoxScript2::StopTween() {
 
 void GiftBoxScript2::Continue() {
     AddToStoredCount("EarnedCoinsMulti", AddCoinsAsReward);
-    SetActive(fireworkPS, false);
-    if (!fireworks.empty()) SetActive(fireworks.front(), false);
+    Show(fireworkPS, false);
+    if (!fireworks.empty()) Show(fireworks.front(), false);
     gameObject()->SetLocalScale({0, 0, 0});
-    SetActive(NothanksBtn, false);
-    SetActive(DoubleRewardBtn, false);
-    SetActive(DoubleRewardBar, false);
+    Show(NothanksBtn, false);
+    Show(DoubleRewardBtn, false);
+    Show(DoubleRewardBar, false);
     if (openChestBoxs) {
-        SetActive(Treasure_Hunt, true);
+        Show(Treasure_Hunt, true);
         return;
     }
     if (Prefs::GetFloat("fillAmount") > 0.9f) Prefs::SetFloat("fillAmount", 0.0f);
     if (Prefs::GetInt("LevelStatus") < 10) {
-        SetActive(UnlockItemPanel, true);
+        Show(UnlockItemPanel, true);
         return;
     }
     NextBtnNewAvatarFunction();
@@ -231,7 +229,7 @@ void GiftBoxScript2::Continue() {
 
 void GiftBoxScript2::NextBtnNewAvatarFunction() {
     if (!OffersAvatar(Prefs::GetInt("LevelPofilePlayerd"), Prefs::GetInt("profileNo"))) return EventSelectionLoad();
-    SetActive(UnlockAvatarPanel, true);
+    Show(UnlockAvatarPanel, true);
 }
 
 void GiftBoxScript2::EventSelectionLoad() {
@@ -242,7 +240,7 @@ void GiftBoxScript2::EventSelectionLoad() {
 void GiftBoxScript2::LoadLoading2() { engine().scenes().LoadScene("Loading2"); }
 
 void GiftBoxScript2::ShowFireWorks() {
-    if (!fireworks.empty()) SetActive(fireworks.front(), true);
+    if (!fireworks.empty()) Show(fireworks.front(), true);
 }
 
 void GiftBoxScript2::DiffrenceAdd() {
@@ -250,7 +248,7 @@ void GiftBoxScript2::DiffrenceAdd() {
     Tweens::Scale(*CoinsPanle, 0.5f, 0.1f).SetEase(Ease::OutBack).OnComplete([self = engine::Ref<GiftBoxScript2>(this)] {
         if (!self) return;
         PlaySound(self->MoveCoinsSound);
-        SetActive(self->shine1, true);
+        Show(self->shine1, true);
         self->XpGrant();
         self->StartCoroutine(self->CreditRoutine());
         Tweens::Scale(*self->CoinsPanle, 1.4f, 0.05f).OnComplete([self] {
@@ -266,11 +264,11 @@ void GiftBoxScript2::ClaimAvatarFunction() {
     int profileNo = Prefs::GetInt("profileNo") + 1;
     Prefs::SetInt("profileNo", profileNo);
     Prefs::SetInt(keys::PicNo, profileNo);
-    SetActive(WatchVideoAdText, false);
-    SetActive(CrossBtnNewAvater, false);
-    SetActive(NewAvatarWatchVideoBtn, false);
-    SetActive(CongratulationTextpanel, true);
-    SetActive(NewAvaTarNextBtn, true);
+    Show(WatchVideoAdText, false);
+    Show(CrossBtnNewAvater, false);
+    Show(NewAvatarWatchVideoBtn, false);
+    Show(CongratulationTextpanel, true);
+    Show(NewAvaTarNextBtn, true);
 }
 
 const engine::MethodTable& GiftBoxScript2::Methods() const {

@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/RefHelpers.h"
 #include "game/core/StoredCounters.h"
 #include "game/core/StoredKeys.h"
 #include "game/frontend/GiftBoxScript2.h"
@@ -23,9 +24,6 @@ using engine::Tweens;
 namespace {
 constexpr float kStep = 0.33f;
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 engine::Image* ImageOn(const engine::Ref<engine::GameObject>& go) {
     return go ? go->GetComponent<engine::Image>() : nullptr;
 }
@@ -79,10 +77,10 @@ bool ITemsUnlockScript::PrepareTarget() {
 
 void ITemsUnlockScript::ResetButtons() {
     videoUsed_ = false;
-    SetActive(NewItemPanelWatchVideoBtn, false);
+    Show(NewItemPanelWatchVideoBtn, false);
     SetInteractable(NewItemPanelWatchVideoBtn, true);
     for (auto* go : {&NewItemPanelContinue, &NoThanksNewItemPanel}) {
-        SetActive(*go, true);
+        Show(*go, true);
         if (*go) (*go)->SetLocalScale({0, 0, 0});
     }
     if (CongratulationText) CongratulationText->gameObject()->SetLocalScale({0, 0, 0});
@@ -92,8 +90,8 @@ void ITemsUnlockScript::ResetButtons() {
 void ITemsUnlockScript::ShowITems() {
     ResetButtons();
     if (!PrepareTarget()) return NextBtn();
-    for (auto& row : unlockItemsData) SetActive(row.DarkBgItem, false);
-    SetActive(Target().DarkBgItem, true);
+    for (auto& row : unlockItemsData) Show(row.DarkBgItem, false);
+    Show(Target().DarkBgItem, true);
     const LockingUnlocking& item = MainItemsControler::Instance->lockingUnlocking.lockingItems[size_t(TempunlockItemNo)];
     if (auto* dark = ImageOn(DarkItem)) {
         dark->sprite = item.NewItemIconDark;
@@ -128,7 +126,7 @@ void ITemsUnlockScript::StartFill() {
 void ITemsUnlockScript::OnFilled() {
     Prefs::SetFloat(keys::fillAmount, tempFillValue);
     if (tempFillValue > 0.9f) return Unlock(false);
-    SetActive(NewItemPanelWatchVideoBtn, true);
+    Show(NewItemPanelWatchVideoBtn, true);
     Invoke("NothanksItemUnlockAppaer", 3);
 }
 
@@ -140,7 +138,7 @@ engine::Routine ITemsUnlockScript::CountPercentage() {
     const engine::Ref<engine::GameObject> texts[] = {Target().lowerText, Target().MiddleText, Target().UperText};
     const engine::Ref<engine::GameObject>& shown = Target().*band.text;
     while (true) {
-        for (auto& t : texts) SetActive(t, t.Get() == shown.Get());
+        for (auto& t : texts) Show(t, t.Get() == shown.Get());
         if (auto* text = shown ? shown->GetComponent<engine::Text>() : nullptr) text->text = std::to_string(tempLoop);
         if (tempLoop >= band.end) break;  // a counter already past the end stops too
         ++tempLoop;
@@ -152,8 +150,8 @@ void ITemsUnlockScript::Unlock(bool byVideo) {
     if (ItemName) ItemName->gameObject()->SetActive(false);
     Prefs::SetInt(keys::LevelStatus, SaturatingAdd(Prefs::GetInt(keys::LevelStatus), 1));
     if (byVideo && NoThanksNewItemPanel)
-        Tweens::Scale(*NoThanksNewItemPanel, 0, 0.1f).OnComplete([g = NoThanksNewItemPanel] { SetActive(g, false); });
-    SetActive(NewItemPanelContinue, true);
+        Tweens::Scale(*NoThanksNewItemPanel, 0, 0.1f).OnComplete([g = NoThanksNewItemPanel] { Show(g, false); });
+    Show(NewItemPanelContinue, true);
     ScaleTo(NewItemPanelContinue, 0.7f, 0.5f);
     if (byVideo)
         if (auto* animator = Target().DarkBgItem ? Target().DarkBgItem->GetComponent<engine::Animator>() : nullptr)
@@ -177,7 +175,7 @@ void ITemsUnlockScript::ShowDoubleFillAmount() {
 
 void ITemsUnlockScript::ContinueItemUnlockAppaer() {
     if (NoThanksNewItemPanel)
-        Tweens::Scale(*NoThanksNewItemPanel, 0, 0.1f).OnComplete([g = NoThanksNewItemPanel] { SetActive(g, false); });
+        Tweens::Scale(*NoThanksNewItemPanel, 0, 0.1f).OnComplete([g = NoThanksNewItemPanel] { Show(g, false); });
     SetInteractable(NewItemPanelWatchVideoBtn, false);
     ScaleTo(NewItemPanelContinue, 0.7f, 0.5f);
 }

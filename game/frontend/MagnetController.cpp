@@ -2,15 +2,10 @@
 
 #include "engine/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/core/RefHelpers.h"
 #include "game/core/StoredKeys.h"
 
 namespace game {
-
-namespace {
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-}  // namespace
 
 void MagnetController::Start() {
     instance = this;
@@ -21,8 +16,8 @@ void MagnetController::OnMagnetSuccess() {
     engine::Log::Error("On MagnetSuccess");
     MagnetInWorking = true;
     if (MagneFillImg) MagneFillImg->SetFillAmount(1);
-    SetActive(MagnetBar, true);
-    SetActive(MagnetCol, true);
+    Show(MagnetBar, true);
+    Show(MagnetCol, true);
     StartCoroutine(Drain());
 }
 
@@ -34,8 +29,8 @@ engine::Routine MagnetController::Drain() {
     co_await engine::WaitForSeconds{0.01};
     if (MagneFillImg) MagneFillImg->SetFillAmount(0);
     MagnetInWorking = false;
-    SetActive(MagnetBar, false);
-    SetActive(MagnetCol, false);
+    Show(MagnetBar, false);
+    Show(MagnetCol, false);
 }
 
 const engine::MethodTable& MagnetController::Methods() const {
