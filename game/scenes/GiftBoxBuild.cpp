@@ -19,6 +19,7 @@
 #include "game/scenes/HubEventLocks.h"
 #include "game/scenes/RewardBuild.h"
 #include "game/scenes/SceneLabels.h"
+#include "game/scenes/VideoButtons.h"
 #include "game/scenes/SceneTable.h"
 
 namespace game {
@@ -79,18 +80,9 @@ void BuildExperience(engine::SceneBuilder& s, GameObject* panel, GiftBoxScript& 
 }
 
 void BuildButtons(engine::SceneBuilder& s, GameObject* panel, GiftBoxScript& gift) {
-    GameObject* twice = Hidden(s.Button(panel, "DoubleRewardBtn", {0, -520}, {460, 130}));
-    Label(s, twice, "Double Reward (Video)", 36);
-    twice->AddComponent<ScaleObject>();
-    auto& video = twice->AddComponent<monetization::RewardedAdAdapter>();
-    video.PlacementName = "GiftBox_DoubleReward";
-    video.OnRewardComplete.AddListener(engine::BindByName(gift, "DoubleRewardFun"));
-    s.OnClick(twice, video, "CallRewardedAd");
-    gift.DoubleRewardBtn = twice;
-    GameObject* noThanks = Hidden(s.Button(panel, "NothanksBtn", {0, -700}, {320, 100}));
-    Label(s, noThanks, "No Thanks", 36);
-    s.OnClick(noThanks, gift, "Continue");
-    gift.NothanksBtn = noThanks;
+    const GiftBoxChoices choices = BuildGiftBoxChoices(s, panel, gift, "GiftBox_DoubleReward");
+    gift.DoubleRewardBtn = choices.doubleReward;
+    gift.NothanksBtn = choices.noThanks;
     gift.ContinueBtnSprite = SceneSprite("ui/continue", {320, 100});
     gift.MoveCoinsSound = &s.Object("MoveCoinsSound", panel)->AddComponent<engine::AudioSource>();
 }

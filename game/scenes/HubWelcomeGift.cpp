@@ -16,6 +16,7 @@
 #include "game/scenes/HubEventLocks.h"
 #include "game/scenes/RewardBuild.h"
 #include "game/scenes/SceneLabels.h"
+#include "game/scenes/VideoButtons.h"
 
 namespace game {
 
@@ -28,18 +29,9 @@ GameObject* Hidden(GameObject* go) {
 }
 
 void BuildDoubleReward(engine::SceneBuilder& s, GameObject* panel, GiftBoxScript1& gift) {
-    GameObject* button = Hidden(s.Button(panel, "DoubleRewardBtn", {0, -520}, {460, 130}));
-    Label(s, button, "Double Reward (Video)", 36);
-    button->AddComponent<ScaleObject>();
-    auto& video = button->AddComponent<monetization::RewardedAdAdapter>();
-    video.PlacementName = "WelcomeGift_DoubleReward";
-    video.OnRewardComplete.AddListener(engine::BindByName(gift, "DoubleRewardFun"));
-    s.OnClick(button, video, "CallRewardedAd");
-    gift.DoubleRewardBtn = button;
-    GameObject* noThanks = Hidden(s.Button(panel, "NothanksBtn", {0, -700}, {320, 100}));
-    Label(s, noThanks, "No Thanks", 36);
-    s.OnClick(noThanks, gift, "Continue");
-    gift.NothanksBtn = noThanks;
+    const GiftBoxChoices choices = BuildGiftBoxChoices(s, panel, gift, "WelcomeGift_DoubleReward");
+    gift.DoubleRewardBtn = choices.doubleReward;
+    gift.NothanksBtn = choices.noThanks;
 }
 }  // namespace
 

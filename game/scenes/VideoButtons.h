@@ -10,4 +10,14 @@ namespace game {
 void BindRewardedVideo(engine::SceneBuilder& s, engine::GameObject* button, engine::Behaviour& target,
                        const char* placement, const char* handler);
 
+// A gift box's two ways on under its reward, both hidden until its opening shows them:
+// "DoubleRewardBtn", a pulsing video button running `DoubleRewardFun` on `gift`, and
+// "NothanksBtn", running its `Continue`.
+struct GiftBoxChoices {
+    engine::GameObject* doubleReward;
+    engine::GameObject* noThanks;
+};
+GiftBoxChoices BuildGiftBoxChoices(engine::SceneBuilder& s, engine::GameObject* panel, engine::Behaviour& gift,
+                                   const char* placement);
+
 }  // namespace game
